@@ -1,0 +1,146 @@
+#include "engine/core/Engine.h"
+
+#include <cassert>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/RoutineRunner.h"
+#include "engine/anim/TimerService.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+thread_local Engine* current = nullptr;
+}
+
+Engine::Engine(const EngineOptions& options)
+    : renderer_(options.renderer), audio_(options.audio), screenWidth_(options.screenWidth), screenHeight_(options.screenHeight) {
+    previous_ = current;
+    current = this;
+    scenes_ = std::make_unique<SceneManager>();
+    physics_ = std::make_unique<Physics>();
+    timers_ = std::make_unique<TimerService>();
+    routines_ = std::make_unique<RoutineRunner>();
+    tweens_ = std::make_unique<TweenManager>();
+    animations_ = std::make_unique<AnimationSystem>();
+    ui_ = std::make_unique<UiSystem>();
+    frameBuilder_ = std::make_unique<FrameBuilder>();
+}
+
+Engine::~Engine() {
+    // Scenes first: their components' OnDestroy may still talk to the services below.
+    scenes_.reset();
+    frameBuilder_.reset();
+    ui_.reset();
+    animations_.reset();
+    tweens_.reset();
+    routines_.reset();
+    timers_.reset();
+    physics_.reset();
+    current = previous_;
+}
+
+Engine& Engine::Current() {
+    assert(current && "no engine is running");
+    return *current;
+}
+
+Engine* Engine::TryCurrent() { return current; }
+
+void Engine::SetScreenSize(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+}
+
+void Engine::Tick(float deltaSeconds, float realDeltaSeconds) {
+    time_.unscaledDeltaTime = realDeltaSeconds;
+    time_.deltaTime = deltaSeconds * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.realtimeSinceStartup += realDeltaSeconds;
+    ++time_.frameCount;
+    const float dt = time_.deltaTime;
+
+    Step(1);
+    input_.BeginFrame(feed_.Take());
+    Step(2);
+    ui_->DispatchPointerEvents(input_);
+    Step(3);
+    UpdateComponents();
+    physics_->UpdateTriggers();
+    Step(4);
+    if (framework_) framework_->FrameworkUpdate(dt, realDeltaSeconds);
+    Step(5);
+    timers_->Update(dt);
+    routines_->Update(dt);
+    Step(6);
+    tweens_->Update(dt);
+    Step(7);
+    animations_->Update(dt);
+    Step(8);
+    FlushDestroyed();
+    if (audio_) audio_->Update(realDeltaSeconds);
+    if (renderer_) renderer_->Render(BuildRenderFrame());
+}
+
+namespace {
+void CollectActive(GameObject& object, std::vector<Ref<Component>>& out) {
+    if (!object.activeSelf() || object.IsDestroyed()) return;
+    for (auto& c : object.Components())
+        if (c->enabled()) out.emplace_back(c.get());
+    for (auto& child : object.children()) CollectActive(*child, out);
+}
+}  // namespace
+
+void Engine::UpdateComponents() {
+    std::vector<Ref<Component>> active;
+    for (Scene* scene : scenes_->Scenes())
+        for (auto& root : scene->roots()) CollectActive(*root, active);
+    for (auto& ref : active)
+        if (Component* c = ref.Get(); c && c->isActiveAndEnabled()) ComponentLifecycle::StartIfDue(*c);
+    for (auto& ref : active)
+        if (Component* c = ref.Get(); c && c->isActiveAndEnabled() && c->started()) ComponentLifecycle::RunUpdate(*c);
+}
+
+void Engine::Destroy(GameObject* object) {
+    if (object && !object->IsDestroyed()) destroyObjects_.emplace_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (component && component != component->transform()) destroyComponents_.emplace_back(component);
+}
+
+void Engine::DestroyImmediate(GameObject* object) {
+    if (!object) return;
+    object->MarkDestroyedTree();
+    object->DestroyComponentsTree();
+    std::unique_ptr<GameObject> owned;
+    if (object->parent())
+        owned = object->parent()->RemoveChildRaw(object);
+    else if (object->scene())
+        owned = object->scene()->RemoveRootRaw(object);
+    // A detached object is owned elsewhere; its owner frees it.
+}
+
+void Engine::FlushDestroyed() {
+    auto components = std::move(destroyComponents_);
+    destroyComponents_.clear();
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (!c || ComponentLifecycle::IsDestroyed(*c)) continue;
+        ComponentLifecycle::Destroy(*c);
+        GameObject* owner = c->gameObject();
+        auto& list = const_cast<std::vector<std::unique_ptr<Component>>&>(owner->Components());
+        std::erase_if(list, [c](auto& p) { return p.get() == c; });
+    }
+    auto objects = std::move(destroyObjects_);
+    destroyObjects_.clear();
+    for (auto& ref : objects)
+        if (GameObject* o = ref.Get()) DestroyImmediate(o);
+}
+
+RenderFrame Engine::BuildRenderFrame() { return frameBuilder_->Build(*scenes_, *ui_, screenWidth_, screenHeight_); }
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#pragma once
+// The engine: scenes, input, physics, timers, routines, tweens, animation, UI, rendering and
+// audio, advanced one frame at a time in a fixed order (see Tick).
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputFeed.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class Physics;
+class TimerService;
+class RoutineRunner;
+class TweenManager;
+class AnimationSystem;
+class UiSystem;
+class FrameBuilder;
+
+// The framework plugs its per-frame update in here (frame step 4).
+class IFrameworkUpdate {
+public:
+    virtual ~IFrameworkUpdate() = default;
+    virtual void FrameworkUpdate(float elapseSeconds, float realElapseSeconds) = 0;
+};
+
+struct EngineOptions {
+    IRenderer* renderer = nullptr;  // none: nothing is drawn
+    IAudioDevice* audio = nullptr;  // none: nothing is heard
+    int screenWidth = 540;
+    int screenHeight = 960;
+};
+
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this thread's game. There is one at a time.
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    SceneManager& Scenes() { return *scenes_; }
+    Time& GetTime() { return time_; }
+    const Input& GetInput() const { return input_; }
+    InputFeed& Feed() { return feed_; }
+    Physics& GetPhysics() { return *physics_; }
+    TimerService& Timers() { return *timers_; }
+    RoutineRunner& Routines() { return *routines_; }
+    TweenManager& Tweens() { return *tweens_; }
+    AnimationSystem& Animations() { return *animations_; }
+    UiSystem& Ui() { return *ui_; }
+    IAudioDevice* Audio() const { return audio_; }
+    IRenderer* Renderer() const { return renderer_; }
+
+    int ScreenWidth() const { return screenWidth_; }
+    int ScreenHeight() const { return screenHeight_; }
+    void SetScreenSize(int width, int height);
+
+    void SetFrameworkUpdate(IFrameworkUpdate* framework) { framework_ = framework; }
+
+    // One frame, in this order:
+    //  1. input for this frame
+    //  2. UI pointer events
+    //  3. components: start hooks of newly active ones, then Update in hierarchy order
+    //     (persistent objects first, then scenes in load order)
+    //  4. framework update (events, procedures, state machines, forms, entities, loading, sound)
+    //  5. timers and delayed routines due
+    //  6. tweens
+    //  7. animation sampling and animation events
+    //  8. end-of-frame destruction; rendering when there is a renderer
+    void Tick(float deltaSeconds, float realDeltaSeconds);
+    void Tick(float deltaSeconds) { Tick(deltaSeconds, deltaSeconds); }
+
+    // Destruction happens at the end of the frame.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // Now, not at the end of the frame (tests and scene unloading).
+    void DestroyImmediate(GameObject* object);
+
+    // Builds this frame's render description (also usable headless, for tests).
+    RenderFrame BuildRenderFrame();
+
+    // A hook for tests: observes each frame step as it starts.
+    std::function<void(int step)> onFrameStep;
+
+private:
+    void UpdateComponents();
+    void FlushDestroyed();
+    void Step(int step) {
+        if (onFrameStep) onFrameStep(step);
+    }
+
+    std::unique_ptr<SceneManager> scenes_;
+    Time time_;
+    Input input_;
+    InputFeed feed_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<TimerService> timers_;
+    std::unique_ptr<RoutineRunner> routines_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<AnimationSystem> animations_;
+    std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<FrameBuilder> frameBuilder_;
+    IFrameworkUpdate* framework_ = nullptr;
+    IRenderer* renderer_ = nullptr;
+    IAudioDevice* audio_ = nullptr;
+    int screenWidth_;
+    int screenHeight_;
+    std::vector<Ref<GameObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine
