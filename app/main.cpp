@@ -1,2 +1,85 @@
+// kilnvale: the game in a window, or headless for tests, replays and demos.
+#include <unistd.h>
+
 #include <cstdio>
-int main() { std::puts("kilnvale"); return 0; }
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "app/Runners.h"
+#include "app/SampleSession.h"
+#include "engine/content/ContentCheck.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Log.h"
+#include "framework/settings/Settings.h"
+#include "game/GameContentChecks.h"
+#include "game/GameTypes.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace {
+
+int CheckContent(const app::Options& options) {
+    Kilnvale::RegisterGameTypes(engine::TypeRegistry::Instance());
+    Kilnvale::AddGameContentChecks();
+    engine::ContentLibrary library(options.contentDir.empty() ? engine::ContentLibrary::DefaultRoot() : options.contentDir);
+    const auto errors = engine::CheckContent(library);
+    for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
+    if (!errors.empty()) {
+        std::fprintf(stderr, "kilnvale: %zu content problem%s in '%s'\n", errors.size(), errors.size() == 1 ? "" : "s",
+                     library.Root().c_str());
+        return 1;
+    }
+    std::printf("content in '%s' is sound\n", library.Root().c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto parsed = app::ParseCommandLine(argc, argv, error);
+    if (!parsed) {
+        std::fprintf(stderr, "kilnvale: %s\n", error.c_str());
+        return 2;
+    }
+    const app::Options& options = *parsed;
+    if (options.help) {
+        std::fputs(app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("kilnvale %s\n", KILNVALE_VERSION);
+        return 0;
+    }
+    auto logSink = std::make_shared<engine::StderrLogSink>();
+    engine::Log::AddSink(logSink);
+    if (options.headless) engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+    if (options.checkContent) return CheckContent(options);
+
+    Kilnvale::GameOptions game;
+    game.contentRoot = options.contentDir;
+    game.noSdk = options.noSdk;
+    game.settingsPath = !options.settingsFile.empty() ? options.settingsFile
+                        : options.headless          ? std::string()
+                                                    : framework::DefaultSettingsPath();
+    std::unique_ptr<app::Session> sessionOwner;
+    if (!options.scene.empty())
+        sessionOwner = std::make_unique<app::SampleSession>(options.contentDir, options.scene);
+    else
+        sessionOwner = std::make_unique<app::GameSession>(game);
+    app::Session& session = *sessionOwner;
+    if (options.headless) return app::RunHeadless(options, session);
+#ifdef KILNVALE_HAS_DESKTOP
+    const int code = app::RunDesktop(options, session);
+    if (code == app::kRestartExitCode) {
+        // A fresh start of the program, with the same arguments.
+        execv("/proc/self/exe", argv);
+        std::perror("kilnvale: restart failed");
+        return 1;
+    }
+    return code;
+#else
+    std::fprintf(stderr, "kilnvale: this build has no window; run with --headless\n");
+    return 1;
+#endif
+}

@@ -2,6 +2,11 @@
 function(kilnvale_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
                                            -Wno-missing-field-initializers -Werror)
+  # GCC 12 at -O2 reports these from inside the standard library (optional, shared_ptr, vector
+  # copies) where nothing is wrong; they are known false positives of that compiler.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized -Wno-stringop-overflow)
+  endif()
 endfunction()
 
 # One library per layer, its sources found under its folder.

@@ -1,5 +1,7 @@
 #include "engine/assets/Texture.h"
 
+#include <atomic>
+
 namespace engine {
 
 Texture::Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba)
@@ -9,7 +11,13 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
-    ++revision_;
+    revision_ = NextRevision();
+}
+
+// Revisions come from one counter, so a new texture never looks like an old one to a cache.
+std::uint64_t Texture::NextRevision() {
+    static std::atomic<std::uint64_t> counter{1};
+    return counter++;
 }
 
 Rect Sprite::UvRect() const {

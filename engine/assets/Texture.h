@@ -31,7 +31,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
-    std::uint64_t revision_ = 1;
+    static std::uint64_t NextRevision();
+    std::uint64_t revision_ = NextRevision();
 };
 
 // A region of a texture, in pixels of that texture (origin bottom-left).

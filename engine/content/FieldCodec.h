@@ -208,17 +208,21 @@ struct FieldCodec<std::map<std::string, T>> {
     }
 };
 
+// The fields a record describes, built once.
+template <DescribedRecord T>
+const FieldList<T>& DescribedFields() {
+    static const FieldList<T> fields = [] {
+        FieldList<T> f;
+        T::Describe(f);
+        return f;
+    }();
+    return fields;
+}
+
 // Records: plain data with described fields, read in place.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<DescribedRecord<T>>> {
-    static void Read(const Json& j, T& out, LoadContext& ctx) {
-        static const FieldList<T> fields = [] {
-            FieldList<T> f;
-            T::Describe(f);
-            return f;
-        }();
-        ReadFields(fields, j, out, ctx, "record");
-    }
+    static void Read(const Json& j, T& out, LoadContext& ctx) { ReadFields(DescribedFields<T>(), j, out, ctx, "record"); }
 };
 
 // Optional values: null or absent means none.
@@ -229,10 +233,11 @@ struct FieldCodec<std::optional<T>> {
             out.reset();
             return;
         }
-        T value{};
+        // Read into the field's own storage: a reference resolved later writes there.
+        std::optional<T> previous = std::move(out);
         const std::size_t errorsBefore = ctx.errors.size();
-        FieldCodec<T>::Read(j, value, ctx);
-        if (ctx.errors.size() == errorsBefore) out = std::move(value);
+        FieldCodec<T>::Read(j, out.emplace(), ctx);
+        if (ctx.errors.size() != errorsBefore) out = std::move(previous);
     }
 };
 

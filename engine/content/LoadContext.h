@@ -24,6 +24,9 @@ struct ContentError {
     std::string ToString() const;
 };
 
+// The errors' ToString() joined by `separator`.
+std::string JoinErrors(const std::vector<ContentError>& errors, const std::string& separator = "\n");
+
 // Assets by name. Each answers none and fills `error` when the asset does not exist.
 class IAssetProvider {
 public:
@@ -41,7 +44,8 @@ struct LoadContext {
     std::string objectPath;
     std::string field;
     IAssetProvider* assets = nullptr;
-    GameObject* documentRoot = nullptr;
+    GameObject* documentRoot = nullptr;          // a template's root object
+    std::vector<GameObject*> sceneRoots;         // a scene's roots; when set, paths start with a root's name
     std::vector<std::function<void(LoadContext&)>> deferred;  // run once the whole tree exists
     std::vector<ContentError> errors;
 
@@ -49,7 +53,9 @@ struct LoadContext {
     bool Ok() const { return errors.empty(); }
     // Resolves every deferred reference; they may add errors.
     void ResolveDeferred();
-    // Finds an object by a path relative to the document root ("" or "." is the root itself).
+    // Finds an object by a path inside the document. In a template the path is relative to the
+    // root ("" or "." is the root itself; naming the root first works too). In a scene the first
+    // name picks a root: "Steps/StepFlat".
     GameObject* FindByPath(const std::string& path) const;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/core/EngineTypes.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -7,11 +8,29 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& r) {
     r.Add<Transform>("Transform");
+    r.Add<Animation>("Animation");
+    r.Add<RectTransform, Transform>("RectTransform");
+    r.Add<Canvas>("Canvas");
+    r.Add<CanvasScaler>("CanvasScaler");
+    r.Add<CanvasGroup>("CanvasGroup");
+    r.Add<Graphic>("Graphic");
+    r.Add<Image, Graphic>("Image");
+    r.Add<RawImage, Graphic>("RawImage");
+    r.Add<Text, Graphic>("Text");
+    r.Add<Button>("Button");
     r.Add<Collider>("Collider");
     r.Add<MeshCollider, Collider>("MeshCollider");
     r.Add<BoxCollider, Collider>("BoxCollider");

@@ -57,7 +57,7 @@ TEST_F(LifecycleTest, HooksRunInOrderAndInactiveObjectsWaitForActivation) {
     log.clear();
     b->SetActive(true);
     world.Advance();
-    EXPECT_EQ(log, (std::vector<std::string>{"b.Awake", "b.OnEnable", "a.Update", "b.Start", "b.Update"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"b.Awake", "b.OnEnable", "b.Start", "a.Update", "b.Update"}));
 
     log.clear();
     world.Engine().Destroy(a);

@@ -1,0 +1,115 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+bool ParseInt(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+bool ParseFloat(const std::string& s, float& out) {
+    char* end = nullptr;
+    out = std::strtof(s.c_str(), &end);
+    return end && *end == '\0' && !s.empty();
+}
+}  // namespace
+
+std::string UsageText() {
+    return "usage: kilnvale [options]\n"
+           "  (no options)          play in a window\n"
+           "  --headless            run without a window (tests, replays, demos)\n"
+           "  --frames N            headless: run N frames\n"
+           "  --dt S                headless: seconds per frame (default 0.016667)\n"
+           "  --record FILE         write each frame's step and input events to FILE\n"
+           "  --replay FILE         play back a recording made with --record\n"
+           "  --screenshot FILE     write the last frame as PNG (with --frames N)\n"
+           "  --size WxH            window or render size in pixels (default 540x960)\n"
+           "  --content DIR         content folder (default: ./content)\n"
+           "  --games N             headless: play N games (each restart starts the next)\n"
+           "  --settings FILE       keep settings in FILE (headless runs keep none by default)\n"
+           "  --no-sdk              run without the publisher services\n"
+           "  --scene NAME          play a content scene as it is (e.g. Sample) instead of the game\n"
+           "  --check-content       load every content document and report problems\n"
+           "  --version             print the version\n"
+           "  --help                print this text\n";
+}
+
+std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = "option " + arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, o.frames) || o.frames < 0) {
+                error = "--frames needs a whole number of frames, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--dt") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseFloat(v, o.dt) || !(o.dt > 0.0f) || o.dt > 1.0f) {
+                error = "--dt needs seconds per frame between 0 and 1, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--record") {
+            if (!value(o.recordFile)) return std::nullopt;
+        } else if (arg == "--replay") {
+            if (!value(o.replayFile)) return std::nullopt;
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshotFile)) return std::nullopt;
+        } else if (arg == "--content") {
+            if (!value(o.contentDir)) return std::nullopt;
+        } else if (arg == "--size") {
+            if (!value(v)) return std::nullopt;
+            const auto x = v.find('x');
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), o.width) || !ParseInt(v.substr(x + 1), o.height) ||
+                o.width < 64 || o.height < 64) {
+                error = "--size needs WIDTHxHEIGHT in pixels (at least 64x64), not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--games") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, o.games) || o.games < 1) {
+                error = "--games needs a whole number of games (1 or more), not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (arg == "--no-sdk") {
+            o.noSdk = true;
+        } else if (arg == "--settings") {
+            if (!value(o.settingsFile)) return std::nullopt;
+        } else if (arg == "--check-content") {
+            o.checkContent = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else {
+            error = "unknown option '" + arg + "' (see kilnvale --help)";
+            return std::nullopt;
+        }
+    }
+    if (!o.replayFile.empty() && !o.recordFile.empty() && o.replayFile == o.recordFile) {
+        error = "--record and --replay must name different files";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace app

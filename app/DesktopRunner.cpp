@@ -1,0 +1,68 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "app/Runners.h"
+#include "backends/desktop/DesktopPlatform.h"
+#include "backends/desktop/Screenshot.h"
+#include "backends/null/NullAudio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputRecording.h"
+
+namespace app {
+
+int RunDesktop(const Options& options, Session& session) {
+    backends::DesktopOptions desktop;
+    desktop.width = options.width;
+    desktop.height = options.height;
+    std::string error;
+    auto platform = backends::OpenDesktop(desktop, error);
+    if (!platform) {
+        std::fprintf(stderr, "kilnvale: %s (run with --headless to play without a window)\n", error.c_str());
+        return 1;
+    }
+    backends::NullAudio silence;
+    engine::EngineOptions eo;
+    eo.renderer = &platform->Renderer();
+    eo.audio = platform->Audio() ? static_cast<engine::IAudioDevice*>(platform->Audio()) : &silence;
+    eo.screenWidth = platform->Window().FramebufferWidth();
+    eo.screenHeight = platform->Window().FramebufferHeight();
+    engine::Engine engine(eo);
+    if (!session.Start(engine, error)) {
+        std::fprintf(stderr, "kilnvale: %s\n", error.c_str());
+        return 1;
+    }
+
+    engine::InputRecording record;
+    double last = platform->Window().TimeSeconds();
+    int frame = 0;
+    while (platform->Window().PollEvents(engine.Feed())) {
+        const double now = platform->Window().TimeSeconds();
+        // Measured step, clamped so that a stall does not fling the game forward.
+        const float dt = std::clamp(static_cast<float>(now - last), 1.0f / 240.0f, 0.1f);
+        last = now;
+        engine.SetScreenSize(platform->Window().FramebufferWidth(), platform->Window().FramebufferHeight());
+        engine.Tick(dt);
+        if (!options.recordFile.empty()) record.Add(dt, engine.GetInput().FrameEvents());
+        session.AfterFrame(engine);
+        platform->Window().SwapBuffers();
+        ++frame;
+        if (!options.screenshotFile.empty() && options.frames > 0 && frame >= options.frames) {
+            if (!backends::SaveScreenshot(platform->Renderer(), options.screenshotFile)) return 1;
+            break;
+        }
+        if (options.frames > 0 && frame >= options.frames) break;
+        if (session.QuitRequested() || session.RestartRequested()) break;
+    }
+    if (!options.recordFile.empty() && !record.Save(options.recordFile, error)) {
+        std::fprintf(stderr, "kilnvale: %s\n", error.c_str());
+        return 1;
+    }
+    const bool restart = session.RestartRequested() && !session.QuitRequested();
+    // Settings are flushed as the game goes down; a restart then starts the program afresh.
+    session.Stop();
+    if (restart) return kRestartExitCode;
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#include "app/GameSession.h"
+
+#include "engine/content/ContentLibrary.h"
+#include "framework/runtime/BaseComponent.h"
+#include "framework/runtime/FsmComponent.h"
+#include "game/flow/ApplicationRestart.h"
+#include "game/flow/CommonGame.h"
+#include "game/flow/GameEntry.h"
+#include "game/flow/StepManager.h"
+
+namespace app {
+
+bool GameSession::Start(engine::Engine& engine, std::string& error) {
+    engine::ContentLibrary probe(options_.contentRoot.empty() ? engine::ContentLibrary::DefaultRoot() : options_.contentRoot);
+    if (probe.FindFile(engine::ContentKind::Config, "DefaultConfig").empty()) {
+        error = "no game content in '" + probe.Root() + "' (use --content DIR)";
+        return false;
+    }
+    game_ = std::make_unique<Kilnvale::GameApp>(engine, options_);
+    return true;
+}
+
+bool GameSession::QuitRequested() const {
+    return framework::BaseComponent::RequestedShutdown() == framework::ShutdownType::Quit;
+}
+
+bool GameSession::RestartRequested() const { return Kilnvale::ApplicationRestart::Requested(); }
+
+namespace {
+std::string ShortTypeName(const std::string& name) {
+    const auto colon = name.rfind(':');
+    return colon == std::string::npos ? name : name.substr(colon + 1);
+}
+}  // namespace
+
+void GameSession::WriteSummary(nlohmann::ordered_json& s) const {
+    using Kilnvale::GameEntry;
+    Kilnvale::StepManager* step = GameEntry::Step;
+    s["level"] = step ? nlohmann::ordered_json(step->level) : nlohmann::ordered_json();
+    std::string state;
+    if (GameEntry::Fsm)
+        if (auto* fsm = GameEntry::Fsm->Manager().GetFsm<Kilnvale::CommonGame>("pottery"))
+            state = ShortTypeName(fsm->CurrentStateName());
+    s["step"] = state.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(state);
+    s["percent"] = step ? nlohmann::ordered_json(step->percent) : nlohmann::ordered_json();
+    s["wheelPercent"] = step && step->wheelPercent ? nlohmann::ordered_json(*step->wheelPercent) : nlohmann::ordered_json();
+    const Kilnvale::LevelResultConfig* band = step ? step->levelResultConfig : nullptr;
+    s["result"] = band ? nlohmann::ordered_json(Kilnvale::ToString(band->result)) : nlohmann::ordered_json();
+    s["evaluate"] = band ? nlohmann::ordered_json(Kilnvale::ToString(band->evualuate)) : nlohmann::ordered_json();
+    s["restarted"] = Kilnvale::ApplicationRestart::Requested();
+}
+
+}  // namespace app

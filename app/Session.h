@@ -1,0 +1,29 @@
+#pragma once
+// What a run plays: the game, or a plain content scene. The runners drive a session frame by
+// frame and ask it for the summary line at the end.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class Session {
+public:
+    virtual ~Session() = default;
+    // False with a one-line reason when the session cannot start (bad content, say).
+    virtual bool Start(engine::Engine& engine, std::string& error) = 0;
+    // Called after every frame.
+    virtual void AfterFrame(engine::Engine&) {}
+    // The game asked to end (quit) or to start again (restart).
+    virtual bool QuitRequested() const { return false; }
+    virtual bool RestartRequested() const { return false; }
+    // Before the engine goes: everything the session made is released.
+    virtual void Stop() {}
+    virtual void WriteSummary(nlohmann::ordered_json& summary) const = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#pragma once
+// The desktop window: GLFW with an OpenGL ES 3.0 context, the mouse reported as touch 0.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Platform.h"
+
+struct GLFWwindow;
+
+namespace backends {
+
+struct WindowOptions {
+    int width = 540;  // window size before content scaling; portrait by default
+    int height = 960;
+    std::string title = "Kilnvale";
+    bool fullscreen = false;
+    bool vsync = true;
+    bool visible = true;
+};
+
+class GlfwWindow : public engine::IWindow {
+public:
+    // True when a window could be opened here; otherwise `why` says what is missing.
+    static bool DisplayAvailable(std::string& why);
+    // nullptr with a one-line reason when there is no display or no GLES 3 context.
+    static std::unique_ptr<GlfwWindow> Create(const WindowOptions& options, std::string& error);
+
+    ~GlfwWindow() override;
+    GlfwWindow(const GlfwWindow&) = delete;
+    GlfwWindow& operator=(const GlfwWindow&) = delete;
+
+    bool PollEvents(engine::InputFeed& feed) override;
+    int FramebufferWidth() const override;
+    int FramebufferHeight() const override;
+    void SwapBuffers() override;
+    double TimeSeconds() const override;
+    void SetTitle(const std::string& title) override;
+
+    // PollEvents returns false from the next call on.
+    void RequestClose();
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const { return fullscreen_; }
+    // Makes this window's GL context current on the calling thread.
+    void MakeCurrent();
+    // Window coordinates (origin top-left, y down) to framebuffer pixels with y up.
+    engine::Vec2 ToFramebuffer(double windowX, double windowY) const;
+
+private:
+    explicit GlfwWindow(GLFWwindow* window);
+    static void OnMouseButton(GLFWwindow* window, int button, int action, int mods);
+    static void OnCursorPos(GLFWwindow* window, double x, double y);
+    static void OnKey(GLFWwindow* window, int key, int scancode, int action, int mods);
+
+    GLFWwindow* window_ = nullptr;
+    std::vector<engine::InputEvent> pending_;
+    bool fullscreen_ = false;
+    int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
+};
+
+}  // namespace backends

@@ -1,0 +1,53 @@
+#include "engine/assets/ImageCodec.h"
+
+#include <limits>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_FAILURE_USERMSG
+#include <stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace engine {
+
+std::shared_ptr<Texture> DecodeImage(const std::string& name, const std::vector<std::uint8_t>& bytes,
+                                     std::string& error) {
+    if (bytes.empty()) {
+        error = name + ": image file is empty";
+        return nullptr;
+    }
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        error = name + ": image file is too large";
+        return nullptr;
+    }
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
+                                            &channels, 4);
+    if (!pixels) {
+        const char* reason = stbi_failure_reason();
+        error = name + ": cannot decode image (" + (reason ? reason : "unknown format") + ")";
+        return nullptr;
+    }
+    std::vector<std::uint8_t> rgba(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
+    stbi_image_free(pixels);
+    return std::make_shared<Texture>(name, width, height, std::move(rgba));
+}
+
+bool EncodePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
+               std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = path + ": cannot write an empty image";
+        return false;
+    }
+    if (rgba.size() != static_cast<std::size_t>(width) * height * 4) {
+        error = path + ": pixel data does not match " + std::to_string(width) + " x " + std::to_string(height);
+        return false;
+    }
+    if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
+        error = path + ": cannot write PNG file";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

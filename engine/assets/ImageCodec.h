@@ -1,0 +1,21 @@
+#pragma once
+// PNG/JPG decoding into textures and PNG writing for screenshots.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Texture.h"
+
+namespace engine {
+
+// Decodes PNG, JPG (and whatever else stb_image reads) into RGBA8, row 0 at the top.
+// Returns nullptr and fills `error` with a one-line reason when the bytes are not an image.
+std::shared_ptr<Texture> DecodeImage(const std::string& name, const std::vector<std::uint8_t>& bytes,
+                                     std::string& error);
+
+// Writes tightly packed RGBA8 rows (row 0 at the top) as a PNG file.
+bool EncodePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
+               std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "framework/core/IReference.h"
+
+namespace framework {
+
+IReference::~IReference() = default;
+
+}  // namespace framework

@@ -1,0 +1,15 @@
+#include "framework/core/JsonText.h"
+
+namespace framework {
+
+LoadResult ParseJsonText(std::string_view text, nlohmann::json& document) {
+    try {
+        document = nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& e) {
+        document = nlohmann::json();
+        return LoadResult::Failure(std::string("malformed JSON: ") + e.what());
+    }
+    return LoadResult::Success();
+}
+
+}  // namespace framework

@@ -1,0 +1,42 @@
+#include "framework/datatable/DataTableBase.h"
+
+#include <fmt/format.h>
+
+#include "framework/core/JsonScalar.h"
+#include "framework/core/JsonText.h"
+#include "framework/core/TypeName.h"
+
+namespace framework {
+
+DataTableBase::DataTableBase(std::string name, std::type_index rowType)
+    : name_(std::move(name)), label_(name_.empty() ? UnqualifiedTypeName(rowType) : name_) {}
+
+DataTableBase::~DataTableBase() = default;
+
+LoadResult DataTableBase::RowsOf(std::string_view jsonText, nlohmann::json& document,
+                                 const nlohmann::json*& rows) const {
+    rows = nullptr;
+    if (LoadResult parsed = ParseJsonText(jsonText, document); !parsed) {
+        return LoadResult::Failure(fmt::format("Data table '{}': {}", label_, parsed.error));
+    }
+    if (!document.is_object()) {
+        return LoadResult::Failure(
+            fmt::format("Data table '{}': expected an object with \"rows\", got {}", label_, JsonKindName(document)));
+    }
+    auto it = document.find("rows");
+    if (it == document.end() || !it->is_array()) {
+        return LoadResult::Failure(fmt::format("Data table '{}': \"rows\" should be an array", label_));
+    }
+    rows = &*it;
+    return LoadResult::Success();
+}
+
+std::string DataTableBase::RowError(std::size_t index, std::string_view problem) const {
+    return fmt::format("Data table '{}' rows[{}]: {}", label_, index, problem);
+}
+
+std::string DataTableBase::DuplicateIdError(std::size_t index, int id, std::size_t firstIndex) const {
+    return RowError(index, fmt::format("duplicate Id {} (also rows[{}])", id, firstIndex));
+}
+
+}  // namespace framework

@@ -1,0 +1,14 @@
+#include "framework/datatable/rows/DREntity.h"
+
+#include "framework/datatable/RowReader.h"
+
+namespace framework {
+
+bool DREntity::Parse(const nlohmann::json& row, std::string& error) {
+    RowReader reader(row, error);
+    reader.Required("Id", id_);
+    reader.Required("AssetName", assetName_);
+    return reader.Ok();
+}
+
+}  // namespace framework

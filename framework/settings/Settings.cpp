@@ -1,0 +1,107 @@
+#include "framework/settings/Settings.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "framework/core/AtomicFile.h"
+#include "framework/core/JsonText.h"
+
+namespace framework {
+
+namespace {
+
+std::string EnvironmentFolder(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || value[0] != '/') return {};
+    return value;
+}
+
+// settings.json.damaged-20240131-235959, with a counter when that name is already taken.
+std::string DamagedPath(const std::string& path) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string candidate = path + ".damaged-" + stamp;
+    for (int counter = 1; std::filesystem::exists(candidate); ++counter) {
+        candidate = fmt::format("{}.damaged-{}-{}", path, stamp, counter);
+    }
+    return candidate;
+}
+
+}  // namespace
+
+std::string DefaultSettingsPath() {
+    std::string folder = EnvironmentFolder("XDG_CONFIG_HOME");
+    if (folder.empty()) {
+        std::string home = EnvironmentFolder("HOME");
+        if (!home.empty()) folder = home + "/.config";
+    }
+    return folder.empty() ? std::string("kilnvale/settings.json") : folder + "/kilnvale/settings.json";
+}
+
+Settings::Settings(std::string path) : path_(std::move(path)) {}
+
+bool Settings::Load() {
+    values_.RemoveAll();
+    std::error_code ec;
+    if (!std::filesystem::exists(path_, ec) && !ec) return true;
+    // Something that is not a file is left alone rather than moved aside.
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(path_, ec)) file.open(path_, std::ios::binary);
+    if (!file.is_open() || !file) {
+        engine::Log::Error(fmt::format("Settings file '{}' cannot be read; using defaults.", path_));
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    file.close();
+
+    nlohmann::json document;
+    if (LoadResult parsed = ParseJsonText(text.str(), document); !parsed) {
+        SetAside(parsed.error);
+        return false;
+    }
+    if (std::string problem = ScalarStore::CheckShape(document); !problem.empty()) {
+        SetAside(problem);
+        return false;
+    }
+    for (auto& [key, value] : document.items()) values_.Set(key, std::move(value));
+    return true;
+}
+
+bool Settings::Save() const {
+    // Invalid UTF-8 in a string is replaced rather than failing the whole save.
+    std::string text = values_.ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    text += '\n';
+    std::string error;
+    if (!WriteFileAtomically(path_, text, error)) {
+        engine::Log::Error(fmt::format("Settings cannot be saved: {}", error));
+        return false;
+    }
+    return true;
+}
+
+void Settings::SetAside(const std::string& reason) {
+    std::string aside = DamagedPath(path_);
+    std::error_code ec;
+    std::filesystem::rename(path_, aside, ec);
+    if (ec) {
+        engine::Log::Warning(
+            fmt::format("Settings file '{}' is damaged ({}) and could not be moved aside: {}; "
+                        "using defaults.",
+                        path_, reason, ec.message()));
+        return;
+    }
+    engine::Log::Warning(
+        fmt::format("Settings file '{}' is damaged ({}); moved it to '{}', using defaults.", path_, reason, aside));
+}
+
+}  // namespace framework

@@ -1,0 +1,56 @@
+#include "game/GameApp.h"
+
+#include "engine/scene/TypeRegistry.h"
+#include "framework/runtime/BaseComponent.h"
+#include "framework/runtime/EntityComponent.h"
+#include "framework/runtime/ProcedureComponent.h"
+#include "framework/runtime/UIComponent.h"
+#include "game/GameTypes.h"
+#include "game/flow/ApplicationRestart.h"
+#include "game/flow/GameEntry.h"
+#include "game/flow/ProcedureChangeScene.h"
+#include "game/flow/ProcedureLaunch.h"
+#include "game/flow/ProcedureMain.h"
+#include "game/flow/ProcedureMenu.h"
+#include "game/flow/ProcedurePreload.h"
+#include "game/flow/ProcedureSplash.h"
+#include "game/publisher/QuilletSDKHelper.h"
+
+namespace Kilnvale {
+
+GameApp::GameApp(engine::Engine& engine, const GameOptions& options) {
+    RegisterGameTypes(engine::TypeRegistry::Instance());
+    framework::BaseComponent::ClearShutdownRequest();
+    ApplicationRestart::Clear();
+    QuilletSDKHelper::SetForceNoSdk(options.noSdk);
+    framework_ = std::make_unique<framework::Framework>(engine, framework::FrameworkOptions{options.contentRoot, options.settingsPath});
+
+    auto* ui = framework::GameFrameworkEntry::GetComponent<framework::UIComponent>();
+    ui->AddUIGroup("Background", 0);
+    ui->AddUIGroup("Default", 10);
+    ui->AddUIGroup("HUD", 20);
+    ui->AddUIGroup("Dialog", 30);
+    auto* entities = framework::GameFrameworkEntry::GetComponent<framework::EntityComponent>();
+    entities->AddEntityGroup("PotteryItem");
+    entities->AddEntityGroup("Effect");
+
+    std::vector<std::unique_ptr<framework::ProcedureBase>> procedures;
+    procedures.push_back(std::make_unique<ProcedureLaunch>());
+    procedures.push_back(std::make_unique<ProcedureSplash>());
+    procedures.push_back(std::make_unique<ProcedurePreload>());
+    procedures.push_back(std::make_unique<ProcedureChangeScene>());
+    procedures.push_back(std::make_unique<ProcedureMenu>());
+    procedures.push_back(std::make_unique<ProcedureMain>());
+    framework::GameFrameworkEntry::GetComponent<framework::ProcedureComponent>()->Configure(
+        std::move(procedures), [](framework::ProcedureManager& m) { m.StartProcedure<ProcedureLaunch>(); });
+
+    // The entry object lives on the framework's root and starts with the first frame.
+    framework_->Root()->AddComponent<GameEntry>();
+}
+
+GameApp::~GameApp() {
+    framework_.reset();
+    GameEntry::Reset();
+}
+
+}  // namespace Kilnvale

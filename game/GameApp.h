@@ -1,0 +1,29 @@
+#pragma once
+// The whole game on an engine: the framework, the game's entry object and procedures, started in
+// the launch procedure.
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "framework/runtime/Framework.h"
+
+namespace Kilnvale {
+
+struct GameOptions {
+    std::string contentRoot;   // empty: the default content folder
+    std::string settingsPath;  // empty: settings in memory only (tests)
+    bool noSdk = false;        // run without the publisher services
+};
+
+class GameApp {
+public:
+    GameApp(engine::Engine& engine, const GameOptions& options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+private:
+    std::unique_ptr<framework::Framework> framework_;
+};
+
+}  // namespace Kilnvale

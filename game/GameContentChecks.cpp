@@ -1,0 +1,132 @@
+#include "game/GameContentChecks.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/content/ContentCheck.h"
+#include "engine/content/DocumentLoader.h"
+#include "engine/scene/Scene.h"
+#include "framework/config/Config.h"
+#include "framework/datatable/DataTable.h"
+#include "framework/datatable/rows/DREntity.h"
+#include "framework/datatable/rows/DRMusic.h"
+#include "framework/datatable/rows/DRScene.h"
+#include "framework/datatable/rows/DRSound.h"
+#include "framework/datatable/rows/DRUIForm.h"
+#include "framework/datatable/rows/DRUISound.h"
+#include "framework/localization/Localization.h"
+#include "game/flow/Constant.h"
+#include "engine/render/Camera.h"
+#include "game/flow/CommonUtility.h"
+#include "game/flow/StepManager.h"
+
+namespace Kilnvale {
+
+namespace {
+using engine::ContentError;
+using engine::ContentKind;
+using engine::ContentLibrary;
+using Errors = std::vector<ContentError>;
+
+template <class Row>
+void CheckTable(ContentLibrary& lib, const std::string& name, Errors& errors) {
+    std::string text, error;
+    const std::string file = lib.FindFile(ContentKind::Table, name);
+    if (!lib.ReadText(ContentKind::Table, name, text, error)) {
+        errors.push_back({file, "", "", error});
+        return;
+    }
+    framework::DataTable<Row> table(name);
+    if (auto r = table.Load(text); !r) errors.push_back({file, "", "", r.error});
+}
+
+void CheckTables(ContentLibrary& lib, Errors& errors) {
+    CheckTable<framework::DREntity>(lib, "Entity", errors);
+    CheckTable<framework::DRMusic>(lib, "Music", errors);
+    CheckTable<framework::DRScene>(lib, "Scene", errors);
+    CheckTable<framework::DRSound>(lib, "Sound", errors);
+    CheckTable<framework::DRUIForm>(lib, "UIForm", errors);
+    CheckTable<framework::DRUISound>(lib, "UISound", errors);
+}
+
+void CheckConfigAndDictionary(ContentLibrary& lib, Errors& errors) {
+    std::string text, error;
+    const std::string configFile = lib.FindFile(ContentKind::Config, "DefaultConfig");
+    if (!lib.ReadText(ContentKind::Config, "DefaultConfig", text, error)) {
+        errors.push_back({configFile, "", "", error});
+    } else {
+        framework::Config config;
+        if (auto r = config.AddConfigs(text, "DefaultConfig"); !r) errors.push_back({configFile, "", "", r.error});
+        for (const char* key : {"Scene.Menu", "Scene.Main"})
+            if (!config.HasConfig(key)) errors.push_back({configFile, "", key, "missing configuration value"});
+    }
+    const std::string dictFile = lib.FindFile(ContentKind::Localization, "Default");
+    if (!lib.ReadText(ContentKind::Localization, "Default", text, error)) {
+        errors.push_back({dictFile, "", "", error});
+    } else {
+        framework::Localization texts;
+        if (auto r = texts.AddDictionary(text, "Default"); !r) errors.push_back({dictFile, "", "", r.error});
+    }
+}
+
+// Every level's bands cover 0 to 100 in whole percents, and every level has a reject band.
+void CheckLevels(ContentLibrary& lib, Errors& errors) {
+    auto result = lib.InstantiateTemplate("Entities/Step");
+    const std::string file = lib.FindFile(ContentKind::Template, "Entities/Step");
+    auto* step = result.value ? result.value->GetComponent<StepManager>() : nullptr;
+    if (!step) {
+        errors.push_back({file, "Step", "", "the step configuration needs a StepManager on its root"});
+        return;
+    }
+    if (step->LevelCount() < 3) errors.push_back({file, "Step", "StepManager.configData", "levels 0, 1 and 2 are required"});
+    for (int level = 0; level < step->LevelCount(); ++level) {
+        step->SetLevel(level);
+        const LevelConfig& config = *step->levelConfig;
+        const std::string field = "StepManager.configData[" + std::to_string(level) + "]";
+        if (!config.GetResult(TeapotResult::FeiPin)) errors.push_back({file, "Step", field, "the level has no FeiPin band"});
+        for (int percent = 0; percent <= 100; ++percent)
+            if (!config.GetResultByPercent(static_cast<float>(percent))) {
+                errors.push_back({file, "Step", field, "no result band holds " + std::to_string(percent) + "%"});
+                break;
+            }
+    }
+    if (step->xiguaMat.size() < 3 || step->qingwaMat.size() < 3)
+        errors.push_back({file, "Step", "StepManager.xiguaMat", "xiguaMat and qingwaMat need three materials each"});
+}
+
+// "Main" has "Steps" with one root per step, each with a camera child, and "Always/Objects/ni".
+void CheckMainScene(ContentLibrary& lib, Errors& errors) {
+    auto result = lib.LoadScene("Main");
+    const std::string file = lib.FindFile(ContentKind::Scene, "Main");
+    engine::GameObject* steps = nullptr;
+    engine::GameObject* always = nullptr;
+    for (auto& root : result.value) {
+        if (root->name() == "Steps") steps = root.get();
+        if (root->name() == "Always") always = root.get();
+    }
+    if (!steps) {
+        errors.push_back({file, "", "", "the main scene has no root \"Steps\""});
+        return;
+    }
+    for (const char* name : {Constant::Step::StepFlat, Constant::Step::StepDeform, Constant::Step::StepHole, Constant::Step::StepComp,
+                             Constant::Step::StepSeal, Constant::Step::StepFiring}) {
+        engine::Transform* root = steps->transform()->Find(name);
+        if (!root) {
+            errors.push_back({file, std::string("Steps/") + name, "", "missing step root"});
+            continue;
+        }
+        if (!CommonUtility::GetChild<engine::Camera>(root))
+            errors.push_back({file, std::string("Steps/") + name, "", "a step root needs a direct child with a camera"});
+    }
+    if (!always || !always->transform()->Find("Objects/ni")) errors.push_back({file, "Always", "", "missing \"Always/Objects/ni\""});
+}
+}  // namespace
+
+void AddGameContentChecks() {
+    engine::AddContentCheck({"game.tables", CheckTables});
+    engine::AddContentCheck({"game.config", CheckConfigAndDictionary});
+    engine::AddContentCheck({"game.levels", CheckLevels});
+    engine::AddContentCheck({"game.mainScene", CheckMainScene});
+}
+
+}  // namespace Kilnvale

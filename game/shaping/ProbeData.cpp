@@ -1,0 +1,67 @@
+#include "game/shaping/ProbeData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "framework/core/JsonText.h"
+
+namespace Kilnvale {
+
+namespace {
+
+nlohmann::ordered_json PointsToJson(const std::vector<engine::Vec3>& points) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const engine::Vec3& p : points) {
+        nlohmann::ordered_json point;
+        point["x"] = p.x;
+        point["y"] = p.y;
+        point["z"] = p.z;
+        list.push_back(std::move(point));
+    }
+    return list;
+}
+
+framework::LoadResult PointsFromJson(const nlohmann::json& doc, const char* member, std::vector<engine::Vec3>& out) {
+    const auto it = doc.find(member);
+    if (it == doc.end()) return framework::LoadResult::Failure(std::string("missing member \"") + member + "\"");
+    if (!it->is_array()) return framework::LoadResult::Failure(std::string("\"") + member + "\" is not an array");
+    out.clear();
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        const nlohmann::json& p = (*it)[i];
+        engine::Vec3 v{0.0f};
+        for (int axis = 0; axis < 3; ++axis) {
+            const char* key = axis == 0 ? "x" : axis == 1 ? "y" : "z";
+            const auto c = p.is_object() ? p.find(key) : p.end();
+            if (!p.is_object() || c == p.end() || !c->is_number())
+                return framework::LoadResult::Failure(std::string("\"") + member + "\"[" + std::to_string(i) +
+                                                      "] needs a number \"" + key + "\"");
+            v[axis] = c->get<float>();
+        }
+        out.push_back(v);
+    }
+    return framework::LoadResult::Success();
+}
+
+}  // namespace
+
+std::string ProbeData::ToJson(bool indent) const {
+    nlohmann::ordered_json doc;
+    doc["name"] = name;
+    doc["leftProbes"] = PointsToJson(leftProbes);
+    doc["rightProbes"] = PointsToJson(rightProbes);
+    return indent ? doc.dump(4) : doc.dump();
+}
+
+framework::LoadResult ProbeData::FromJson(std::string_view text, ProbeData& out) {
+    nlohmann::json doc;
+    if (auto parsed = framework::ParseJsonText(text, doc); !parsed) return parsed;
+    if (!doc.is_object()) return framework::LoadResult::Failure("a probe set must be a JSON object");
+    const auto name = doc.find("name");
+    if (name == doc.end() || !name->is_string()) return framework::LoadResult::Failure("missing string member \"name\"");
+    ProbeData read(name->get<std::string>());
+    if (auto r = PointsFromJson(doc, "leftProbes", read.leftProbes); !r) return r;
+    if (auto r = PointsFromJson(doc, "rightProbes", read.rightProbes); !r) return r;
+    out = std::move(read);
+    return framework::LoadResult::Success();
+}
+
+}  // namespace Kilnvale

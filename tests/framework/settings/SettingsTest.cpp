@@ -1,0 +1,184 @@
+#include "framework/settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "tests/framework/settings/TempFolder.h"
+
+namespace framework {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+    return files;
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    testing::TempFolder folder;
+    std::string path = folder.File("kilnvale/settings.json");
+};
+
+TEST_F(SettingsTest, ValuesSurviveSaveAndLoadIntoAMissingFolder) {
+    Settings settings(path);
+    EXPECT_TRUE(settings.Load());  // no file yet: empty settings
+    EXPECT_EQ(settings.Count(), 0);
+    settings.SetBool("Sound.Mute", true);
+    settings.SetInt("Game.Level", 3);
+    settings.SetFloat("Sound.Volume", 0.1f);
+    settings.SetString("Setting.Language", "ChineseSimplified");
+    settings.SetString("Player.Name", "陶工");
+    ASSERT_TRUE(settings.Save());
+
+    Settings loaded(path);
+    ASSERT_TRUE(loaded.Load());
+    EXPECT_TRUE(loaded.GetBool("Sound.Mute"));
+    EXPECT_EQ(loaded.GetInt("Game.Level"), 3);
+    EXPECT_EQ(loaded.GetFloat("Sound.Volume"), 0.1f);  // exact: floats round-trip
+    EXPECT_EQ(loaded.GetString("Setting.Language"), "ChineseSimplified");
+    EXPECT_EQ(loaded.GetString("Player.Name"), "陶工");
+    EXPECT_EQ(loaded.Count(), 5);
+    // Only the settings file is left behind, no temporary file.
+    EXPECT_EQ(FilesIn(folder.Path() / "kilnvale"), std::vector<fs::path>{path});
+}
+
+TEST_F(SettingsTest, GettersFallBackToDefaults) {
+    Settings settings(path);
+    settings.SetString("Game.Level", "three");
+    engine::LogCapture log;
+    EXPECT_EQ(settings.GetInt("Missing", 7), 7);
+    EXPECT_TRUE(log.Records().empty());
+    EXPECT_EQ(settings.GetInt("Game.Level", 1), 1);
+    EXPECT_TRUE(log.Has("Setting 'Game.Level' is string, expected integer; using the default."));
+
+    EXPECT_TRUE(settings.RemoveSetting("Game.Level"));
+    EXPECT_FALSE(settings.HasSetting("Game.Level"));
+    EXPECT_FALSE(settings.RemoveSetting("Game.Level"));
+}
+
+TEST_F(SettingsTest, DamagedFileIsSetAsideAndDefaultsAreUsed) {
+    struct Case {
+        const char* content;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"{\"Sound.Mute\": tru", "malformed JSON"},  {"", "malformed JSON"},
+        {"[1, 2]", "expected an object, got array"}, {"{\"Sound\": {\"Mute\": true}}", "'Sound' is object"},
+        {"{\"Name\": null}", "'Name' is null"},
+    };
+    for (const Case& c : cases) {
+        testing::TempFolder caseFolder;
+        const std::string file = caseFolder.File("settings.json");
+        WriteFile(file, c.content);
+
+        engine::LogCapture log;
+        Settings settings(file);
+        EXPECT_FALSE(settings.Load()) << c.content;
+        EXPECT_EQ(settings.Count(), 0);
+        EXPECT_TRUE(log.HasLevel(engine::LogLevel::Warning));
+        EXPECT_TRUE(log.Contains(c.reason)) << c.content;
+
+        EXPECT_FALSE(fs::exists(file));
+        std::vector<fs::path> files = FilesIn(caseFolder.Path());
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files[0].filename().string().rfind("settings.json.damaged-", 0), 0u) << files[0];
+        EXPECT_EQ(ReadFile(files[0]), c.content);
+        EXPECT_TRUE(log.Contains(files[0].string()));
+
+        // The next save starts a good file again.
+        settings.SetInt("Game.Level", 2);
+        ASSERT_TRUE(settings.Save());
+        Settings reloaded(file);
+        EXPECT_TRUE(reloaded.Load());
+        EXPECT_EQ(reloaded.GetInt("Game.Level"), 2);
+    }
+}
+
+TEST_F(SettingsTest, AFolderInPlaceOfTheFileIsNotMovedAside) {
+    fs::create_directories(path);
+    engine::LogCapture log;
+    Settings settings(path);
+    EXPECT_FALSE(settings.Load());
+    EXPECT_TRUE(log.Has("Settings file '" + path + "' cannot be read; using defaults."));
+    EXPECT_TRUE(fs::is_directory(path));
+}
+
+TEST_F(SettingsTest, FailedSaveSaysWhy) {
+    // A file where the folder should be.
+    WriteFile(folder.File("blocked"), "");
+    Settings settings(folder.File("blocked/settings.json"));
+    settings.SetInt("Game.Level", 2);
+    engine::LogCapture log;
+    EXPECT_FALSE(settings.Save());
+    EXPECT_TRUE(log.Contains("Settings cannot be saved: cannot create folder"));
+}
+
+class DefaultSettingsPathTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"XDG_CONFIG_HOME", "HOME"}) {
+            const char* value = std::getenv(name);
+            saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+    }
+    static void Set(const char* name, const char* value) {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+TEST_F(DefaultSettingsPathTest, FollowsTheXdgRules) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/xdg", "/home/potter", "/xdg/kilnvale/settings.json"},
+        {nullptr, "/home/potter", "/home/potter/.config/kilnvale/settings.json"},
+        {"", "/home/potter", "/home/potter/.config/kilnvale/settings.json"},
+        {"relative/xdg", "/home/potter", "/home/potter/.config/kilnvale/settings.json"},
+        {nullptr, nullptr, "kilnvale/settings.json"},
+    };
+    for (const Case& c : cases) {
+        Set("XDG_CONFIG_HOME", c.xdg);
+        Set("HOME", c.home);
+        EXPECT_EQ(DefaultSettingsPath(), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace framework
