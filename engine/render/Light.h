@@ -18,7 +18,7 @@ public:
 
     template <class B>
     static void Describe(B& t) {
-        t.Field("type", &Light::type).Field("color", &Light::color).Field("intensity", &Light::intensity);
+        t.Field("lightType", &Light::type).Field("color", &Light::color).Field("intensity", &Light::intensity);
         t.Field("range", &Light::range).Field("spotAngle", &Light::spotAngle);
     }
 };

@@ -59,7 +59,7 @@ void Tween::Pause() { paused_ = true; }
 void Tween::Play() { paused_ = false; }
 
 bool Tween::IsActive() const {
-    if (state_ != State::Active) return false;
+    if (state_ != State::Active || (hasTarget_ && !target_)) return false;
     if (!inSequence_) return true;
     auto parent = parent_.lock();
     return parent && parent->IsActive();

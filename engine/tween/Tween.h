@@ -26,7 +26,8 @@ public:
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
 
-    // Called once, after the last pass has set the end value.
+    // Called after the last pass has set the end value: once, or once per pass of a looping
+    // sequence the tween sits in.
     std::shared_ptr<Tween> OnComplete(std::function<void()> action);
     std::shared_ptr<Tween> SetEase(Ease ease);
     // The end value becomes an offset added to the value the tween starts from. Relative value

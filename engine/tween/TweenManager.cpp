@@ -178,8 +178,11 @@ void TweenManager::Update(float deltaSeconds) {
     const std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<Tween> t = tweens_[i];
-        if (t->inSequence_ || t->paused_) continue;
-        t->Advance(deltaSeconds);
+        if (t->inSequence_) continue;
+        if (!t->paused_)
+            t->Advance(deltaSeconds);
+        else if (!t->IsActive())
+            t->Kill();  // paused, and its target is gone: nobody can resume it
     }
     std::erase_if(tweens_, [](const auto& t) { return t->inSequence_ || !t->IsLive(); });
 }

@@ -42,7 +42,7 @@ public:
 
     template <class B>
     static void Describe(B& t) {
-        t.Field("sprite", &Image::sprite).Field("type", &Image::type).Field("fillMethod", &Image::fillMethod);
+        t.Field("sprite", &Image::sprite).Field("imageType", &Image::type).Field("fillMethod", &Image::fillMethod);
         t.Field("fillOrigin", &Image::fillOrigin).Field("fillAmount", &Image::fillAmount);
         t.Field("fillClockwise", &Image::fillClockwise).Field("preserveAspect", &Image::preserveAspect);
     }

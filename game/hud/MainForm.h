@@ -9,16 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/assets/Texture.h"
 #include "engine/math/Math.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/runtime/UIFormLogic.h"
-
-namespace engine {
-class Animation;
-}
 
 namespace Kilnvale {
 

@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "framework/runtime/UIFormLogic.h"
 #include "game/hud/DialogParams.h"
-
-namespace engine {
-class Animation;
-}
 
 namespace Kilnvale {
 

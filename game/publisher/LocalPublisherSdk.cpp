@@ -43,6 +43,7 @@ void LocalPublisherSdk::StartCore(engine::Component* owner, CoreSuccess onSucces
         });
         return;
     }
+    std::erase_if(waiting_, [](const PendingStart& p) { return !p.owner; });
     waiting_.push_back({engine::Ref<engine::Component>(owner), std::move(onSuccess)});
     AskPrivacy();
 }
@@ -56,13 +57,18 @@ void LocalPublisherSdk::Deliver(PendingStart start) {
 }
 
 void LocalPublisherSdk::ObservePrivacy(engine::Component* owner, std::function<void()> onShown, std::function<void()> onClosed) {
+    std::erase_if(observers_, [](const PrivacyObserver& o) { return !o.owner; });
     observers_.push_back({engine::Ref<engine::Component>(owner), std::move(onShown), std::move(onClosed)});
+}
+
+bool LocalPublisherSdk::Asking() const {
+    framework::UIComponent* ui = askingUi_.Get();
+    return ui && (ui->HasUIForm(askingSerial_) || ui->IsLoadingUIForm(askingSerial_));
 }
 
 void LocalPublisherSdk::AskPrivacy() {
     auto* ui = framework::GameFrameworkEntry::GetComponent<framework::UIComponent>();
-    if (asking_ || !ui) return;
-    asking_ = true;
+    if (!ui || Asking()) return;
     std::weak_ptr<LocalPublisherSdk*> weak = self_;
     auto call = [weak](void (LocalPublisherSdk::*method)()) {
         return [weak, method] {
@@ -74,7 +80,8 @@ void LocalPublisherSdk::AskPrivacy() {
     request.onShown = call(&LocalPublisherSdk::OnPrivacyShown);
     request.onAgree = call(&LocalPublisherSdk::OnPrivacyAgreed);
     request.onDecline = call(&LocalPublisherSdk::OnPrivacyDeclined);
-    ui->OpenUIForm(PrivacyForm::kAssetName, "Dialog", 50, request);
+    askingSerial_ = ui->OpenUIForm(PrivacyForm::kAssetName, "Dialog", 50, request);
+    askingUi_ = engine::Ref<framework::UIComponent>(ui);
 }
 
 void LocalPublisherSdk::OnPrivacyShown() {
@@ -84,7 +91,7 @@ void LocalPublisherSdk::OnPrivacyShown() {
 }
 
 void LocalPublisherSdk::OnPrivacyAgreed() {
-    asking_ = false;
+    askingUi_.Reset();
     if (framework::SettingComponent* settings = Settings()) {
         settings->SetInt(PublisherSetting::PrivacyAgreed, 1);
         PublisherSetting::SaveIfPersistent(settings);
@@ -99,7 +106,7 @@ void LocalPublisherSdk::OnPrivacyAgreed() {
 }
 
 void LocalPublisherSdk::OnPrivacyDeclined() {
-    asking_ = false;
+    askingUi_.Reset();
     analytics_.DiscardPending();
     waiting_.clear();
     engine::Log::Info("The privacy terms were declined; the game quits.");

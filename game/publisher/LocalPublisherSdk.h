@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "framework/runtime/UIComponent.h"
 #include "game/publisher/AnalyticsLog.h"
 #include "game/publisher/IPublisherSdk.h"
 
@@ -59,6 +60,8 @@ private:
     };
 
     void Record(const std::string& label, nlohmann::ordered_json params);
+    // The privacy window is open or on its way in this run's UI.
+    bool Asking() const;
     void AskPrivacy();
     void OnPrivacyShown();
     void OnPrivacyAgreed();
@@ -69,7 +72,9 @@ private:
     AnalyticsLog analytics_;
     std::vector<PendingStart> waiting_;  // core starts waiting for the player's agreement
     std::vector<PrivacyObserver> observers_;
-    bool asking_ = false;
+    // The window this SDK opened; an engine that went away took it along.
+    engine::Ref<framework::UIComponent> askingUi_;
+    int askingSerial_ = 0;
     // Window callbacks may outlive this SDK (a test swaps it); they check this first.
     std::shared_ptr<LocalPublisherSdk*> self_;
 };

@@ -12,6 +12,7 @@ using testing_support::TestWorld;
 
 namespace {
 
+// The hooks write here; the world outlives each test body, so its teardown writes here too.
 std::vector<std::string>* journal = nullptr;
 
 class Recorder : public Component {
@@ -26,12 +27,17 @@ public:
     }
 
 protected:
-    void Awake() override { journal->push_back(tagName + ".Awake"); }
-    void OnEnable() override { journal->push_back(tagName + ".OnEnable"); }
-    void Start() override { journal->push_back(tagName + ".Start"); }
-    void Update() override { journal->push_back(tagName + ".Update"); }
-    void OnDisable() override { journal->push_back(tagName + ".OnDisable"); }
-    void OnDestroy() override { journal->push_back(tagName + ".OnDestroy"); }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) {
+        if (journal) journal->push_back(tagName + "." + hook);
+    }
 };
 
 class LifecycleTest : public ::testing::Test {
@@ -40,7 +46,7 @@ protected:
         journal = &log;
         TypeRegistry::Instance().Add<Recorder>("Recorder");
     }
-    void TearDown() override { journal = nullptr; }
+    ~LifecycleTest() override { journal = nullptr; }
     std::vector<std::string> log;
     TestWorld world;
 };

@@ -103,6 +103,7 @@ TEST_F(TweenManagerTest, ADestroyedTargetStopsItsTweensSilently) {
     Transform* doomed = Object("doomed");
     Transform* other = Object("other");
     auto move = tw.LocalMoveX(doomed, 1.0f, 1.0f)->OnComplete(Note("move done"));
+    tw.Scale(doomed, 2.0f, 1.0f)->Pause();  // a paused one goes too: nobody could resume it
     tw.Sequence()
         ->Append(tw.LocalMoveY(doomed, 1.0f, 1.0f)->OnComplete(Note("inner done")))
         ->Join(tw.LocalMoveY(other, 1.0f, 1.0f))

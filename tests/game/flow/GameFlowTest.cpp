@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "framework/runtime/FsmComponent.h"
+#include "framework/runtime/SceneComponent.h"
+#include "framework/runtime/UIComponent.h"
+#include "game/flow/ApplicationRestart.h"
+#include "game/flow/CommonGame.h"
+#include "game/flow/GameEntry.h"
+#include "game/flow/StepManager.h"
+#include "game/hud/MainForm.h"
+#include "game/hud/MenuForm.h"
+#include "tests/support/GameWorld.h"
+
+using namespace Kilnvale;
+using testing_support::GameWorld;
+
+namespace {
+
+MenuForm* OpenMenu() {
+    return GameEntry::UI ? dynamic_cast<MenuForm*>(GameEntry::UI->GetUIForm("UI/MenuForm")) : nullptr;
+}
+
+int OpenFormsNamed(const std::string& asset) {
+    int n = 0;
+    for (auto* form : GameEntry::UI->GetAllLoadedUIForms())
+        if (form->UIFormAssetName() == asset) ++n;
+    return n;
+}
+
+class GameFlowTest : public ::testing::Test {
+protected:
+    GameWorld game;
+
+    void EnterGame() {
+        ASSERT_TRUE(game.AdvanceUntil([] { return OpenMenu() != nullptr; }, 5.0f)) << "the menu never opened";
+        ASSERT_TRUE(game.AdvanceUntil([] { return GameEntry::Step != nullptr; }, 5.0f)) << "the step configuration never loaded";
+        OpenMenu()->OnStartButtonClick();
+        ASSERT_TRUE(game.AdvanceUntil([&] { return game.CurrentGameState() == "FlatState"; }, 5.0f));
+    }
+    // Waits for the step's intro, reports the percent, and presses the next button.
+    void FinishStep(int percent, bool done, const std::string& nextState) {
+        ASSERT_TRUE(game.AdvanceUntil([] { return GameEntry::Step->Opration; }, 5.0f)) << "the step never became operable";
+        game.FireStep(percent, done);
+        ASSERT_TRUE(game.AdvanceUntil([&] { return game.CurrentGameState() == "NextStepState"; }, 3.0f));
+        ASSERT_TRUE(game.AdvanceUntil([] { return MainForm::GetInstance()->CanNext(); }, 1.0f));
+        MainForm::GetInstance()->Submit();
+        game.Advance();
+        EXPECT_EQ(game.CurrentGameState(), nextState);
+    }
+};
+
+TEST_F(GameFlowTest, StartBeforeTheStepConfigurationOnlyLogs) {
+    ASSERT_TRUE(game.AdvanceUntil([] { return OpenMenu() != nullptr; }, 5.0f));
+    ASSERT_EQ(GameEntry::Step, nullptr) << "the step configuration loads a second after launch";
+    engine::LogCapture log;
+    OpenMenu()->OnStartButtonClick();
+    game.Advance(3);
+    EXPECT_TRUE(log.Has("step manager not initial"));
+    EXPECT_EQ(OpenFormsNamed("UI/MessageForm"), 0);
+    EXPECT_EQ(game.CurrentProcedure(), "ProcedureMenu");
+}
+
+TEST_F(GameFlowTest, AWholeGameWalksEveryStepToTheRestart) {
+    EnterGame();
+    StepManager* step = GameEntry::Step;
+    EXPECT_EQ(step->currStepName, "StepFlat");
+    ASSERT_TRUE(game.AdvanceUntil([] { return MainForm::GetInstance() != nullptr; }, 1.0f)) << "the HUD never started";
+    EXPECT_EQ(OpenFormsNamed("UI/MainForm"), 1);
+
+    FinishStep(60, false, "DeformState");
+    EXPECT_EQ(step->currStepName, "StepDeform");
+    EXPECT_EQ(MainForm::GetInstance()->CurrStep(), 1);
+    FinishStep(85, false, "DigHoleState");
+    ASSERT_NE(step->levelResultConfig, nullptr);
+    EXPECT_EQ(step->levelResultConfig->result, TeapotResult::JiPin) << "85% lies in the superb band";
+    EXPECT_EQ(step->wheelPercent, 85);
+    FinishStep(100, false, "CompState");
+    FinishStep(100, true, "SealState");
+    FinishStep(100, true, "FiringState");
+
+    // Into the kiln: its own scene after 4 s; the game, its HUD and machine carry on.
+    ASSERT_TRUE(game.AdvanceUntil([] { return GameEntry::Scene && !GameEntry::Scene->GetLoadedSceneAssetNames().empty() &&
+                                              GameEntry::Scene->GetLoadedSceneAssetNames().front() == "Kiln"; },
+                                  8.0f));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.CurrentProcedure() == "ProcedureMain"; }, 2.0f));
+    EXPECT_EQ(game.CurrentGameState(), "FiringState");
+    EXPECT_EQ(OpenFormsNamed("UI/MainForm"), 1) << "re-entering the main procedure opens no second HUD";
+    EXPECT_FALSE(step->Opration) << "the kiln step takes no operation delay";
+
+    // A spoiled firing replaces the band; the kiln's done flag leads straight to the settlement.
+    step->SetFailedResult();
+    game.FireStep(100, true);
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.CurrentGameState() == "SettlementState"; }, 2.0f));
+    EXPECT_EQ(step->levelResultConfig->result, TeapotResult::FeiPin);
+    EXPECT_FALSE(MainForm::GetInstance()->CanNext()) << "the last step shows no next button";
+    ASSERT_TRUE(game.AdvanceUntil([] { return !GameEntry::Scene->GetLoadedSceneAssetNames().empty() &&
+                                              GameEntry::Scene->GetLoadedSceneAssetNames().front() == "Settlement"; },
+                                  3.0f));
+    game.FireStep(100, true, false);
+    game.Advance(5);
+    EXPECT_FALSE(ApplicationRestart::Requested()) << "only the game-over flag ends the settlement";
+    game.FireStep(100, true, true);
+    ASSERT_TRUE(game.AdvanceUntil([] { return ApplicationRestart::Requested(); }, 1.0f));
+    EXPECT_EQ(GameEntry::Fsm->Manager().GetFsm<CommonGame>("pottery")->CurrentStateName().find("SettlementState") != std::string::npos, true);
+}
+
+TEST_F(GameFlowTest, LevelsWrapAndTheLevelPicksTheTeapotType) {
+    ASSERT_TRUE(game.AdvanceUntil([] { return OpenMenu() && GameEntry::Step; }, 5.0f));
+    engine::LogCapture log;
+    for (int i = 0; i < 3; ++i) OpenMenu()->SwitchLevel();
+    EXPECT_EQ(GameEntry::Step->level, 0);
+    EXPECT_TRUE(log.Has("切换关卡:1"));
+    EXPECT_TRUE(log.Has("切换关卡:2"));
+    EXPECT_TRUE(log.Has("切换关卡:0"));
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The whole game on the test world: framework, procedures and the shipped content, settings kept
+// in memory. Frames advance on demand; touches go through the input feed.
+#include <functional>
+#include <memory>
+
+#include "game/GameApp.h"
+#include "tests/support/TestWorld.h"
+
+namespace testing_support {
+
+class GameWorld {
+public:
+    explicit GameWorld(bool noSdk = true);
+    ~GameWorld();
+
+    TestWorld& World() { return world_; }
+    engine::Engine& Engine() { return world_.Engine(); }
+    void Advance(int frames = 1) { world_.Advance(frames); }
+    void AdvanceSeconds(float seconds) { world_.AdvanceSeconds(seconds); }
+    // Advances until the condition holds; false if it still does not after `maxSeconds`.
+    bool AdvanceUntil(const std::function<bool()>& condition, float maxSeconds = 10.0f);
+
+    // Fires a step event as the step logic would.
+    void FireStep(int percent, bool done = false, bool gameOver = false);
+    // The name of the "pottery" state machine's current state ("FlatState"), or empty.
+    std::string CurrentGameState() const;
+    // The name of the current procedure ("ProcedureMenu"), or empty.
+    std::string CurrentProcedure() const;
+
+private:
+    TestWorld world_;
+    std::unique_ptr<Kilnvale::GameApp> game_;
+};
+
+}  // namespace testing_support
