@@ -438,7 +438,7 @@ def mask():
 # Buttons, panels and backdrops.
 
 def buttons():
-    pill("btn_primary", 520, 150, lambda x, y: mix(CLAY_LIGHT, CLAY_DARK, (y - 18) / 120), glow=(1, 1, 1, 0.28),
+    pill("btn_primary", 520, 150, lambda x, y: mix(CLAY_LIGHT, CLAY_DARK, (y - 18) / 120), glow=(1, 1, 1, 0.16),
          shadow_alpha=0.35, margin=16)
     pill("btn_secondary", 520, 150, vgrad((1, 0.985, 0.96, 1), PAPER_DEEP, 16, 134),
          border=(BORDER, 3), shadow_alpha=0.22, margin=16)
@@ -529,6 +529,13 @@ def ui_icons():
     c = Canvas(96, 96)
     c.draw(union(segment(30, 30, 66, 66, 6), segment(66, 30, 30, 66, 6)), WHITE)
     c.save("icon_close")
+    c = Canvas(96, 96)
+    globe = circle(48, 48, 34)
+    c.draw(subtract(globe, grow(globe, -5)), WHITE)
+    c.draw(lambda x, y: max(abs(ellipse(48, 48, 14, 34)(x, y)) - 2.5, globe(x, y)), WHITE)
+    c.draw(lambda x, y: max(abs(y - 48) - 2.5, globe(x, y)), WHITE)
+    c.draw(lambda x, y: max(abs(abs(y - 48) - 18) - 2.5, globe(x, y)), WHITE)
+    c.save("icon_language")
 
 
 def slider():

@@ -1,7 +1,7 @@
 #pragma once
 // The publisher SDK as the game uses it: core start, privacy window notifications, the
 // real-name and rewarded-video components, game reports, app-log events, the age-rating notice
-// and a JSON writer. Every callback comes on the main thread, on a later frame than the call.
+// and a JSON writer. Every callback comes on the main thread, later than the call (never inside it).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -41,7 +41,8 @@ public:
     // Exactly one of the two is called later, and never once `owner` is gone.
     virtual void StartCore(engine::Component* owner, CoreSuccess onSuccess, CoreFailure onFailure) = 0;
     // Called each time the SDK shows or closes its privacy window, while `owner` lives.
-    virtual void ObservePrivacy(engine::Component* owner, std::function<void()> onShown, std::function<void()> onClosed) = 0;
+    virtual void ObservePrivacy(engine::Component* owner, std::function<void()> onShown,
+                                std::function<void()> onClosed) = 0;
 
     // Added to `host`; none when the component cannot be added.
     virtual RealNameComponent* AddRealName(engine::GameObject& host) = 0;

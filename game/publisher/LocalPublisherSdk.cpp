@@ -17,11 +17,15 @@
 namespace Kilnvale {
 
 namespace {
-framework::SettingComponent* Settings() { return framework::GameFrameworkEntry::GetComponent<framework::SettingComponent>(); }
+framework::SettingComponent* Settings() {
+    return framework::GameFrameworkEntry::GetComponent<framework::SettingComponent>();
+}
 }  // namespace
 
 LocalPublisherSdk::LocalPublisherSdk(LocalPublisherSdkOptions options)
-    : options_(std::move(options)), analytics_(options_.analyticsPath), self_(std::make_shared<LocalPublisherSdk*>(this)) {}
+    : options_(std::move(options)),
+      analytics_(options_.analyticsPath),
+      self_(std::make_shared<LocalPublisherSdk*>(this)) {}
 
 LocalPublisherSdk::~LocalPublisherSdk() { *self_ = nullptr; }
 
@@ -56,7 +60,8 @@ void LocalPublisherSdk::Deliver(PendingStart start) {
     });
 }
 
-void LocalPublisherSdk::ObservePrivacy(engine::Component* owner, std::function<void()> onShown, std::function<void()> onClosed) {
+void LocalPublisherSdk::ObservePrivacy(engine::Component* owner, std::function<void()> onShown,
+                                       std::function<void()> onClosed) {
     std::erase_if(observers_, [](const PrivacyObserver& o) { return !o.owner; });
     observers_.push_back({engine::Ref<engine::Component>(owner), std::move(onShown), std::move(onClosed)});
 }
@@ -113,7 +118,9 @@ void LocalPublisherSdk::OnPrivacyDeclined() {
     framework::BaseComponent::Shutdown(framework::ShutdownType::Quit);
 }
 
-RealNameComponent* LocalPublisherSdk::AddRealName(engine::GameObject& host) { return host.AddComponent<LocalRealName>(); }
+RealNameComponent* LocalPublisherSdk::AddRealName(engine::GameObject& host) {
+    return host.AddComponent<LocalRealName>();
+}
 
 RewardVideoComponent* LocalPublisherSdk::AddRewardVideo(engine::GameObject& host) {
     auto* video = host.AddComponent<LocalRewardVideo>();
@@ -135,8 +142,9 @@ void LocalPublisherSdk::ReportLogin(const std::string& method, bool isSuccess) {
     Record("login", {{"method", method}, {"isSuccess", isSuccess}});
 }
 
-void LocalPublisherSdk::ReportQuest(const std::string& questId, const std::string& questType, const std::string& questName,
-                                    int questNo, bool isSuccess, const std::string& description) {
+void LocalPublisherSdk::ReportQuest(const std::string& questId, const std::string& questType,
+                                    const std::string& questName, int questNo, bool isSuccess,
+                                    const std::string& description) {
     Record("quest", {{"questId", questId},
                      {"questType", questType},
                      {"questName", questName},

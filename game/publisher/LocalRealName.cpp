@@ -10,14 +10,17 @@
 namespace Kilnvale {
 
 namespace {
-framework::SettingComponent* Settings() { return framework::GameFrameworkEntry::GetComponent<framework::SettingComponent>(); }
+framework::SettingComponent* Settings() {
+    return framework::GameFrameworkEntry::GetComponent<framework::SettingComponent>();
+}
 }  // namespace
 
 void LocalRealName::Awake() {
     framework::SettingComponent* settings = Settings();
     const int limit = settings ? settings->GetInt(PublisherSetting::AntiAddictionSeconds, 0) : 0;
     if (limit > 0)
-        engine::Engine::Current().Timers().Schedule(this, static_cast<float>(limit), [this] { onAntiAddiction.Fire(); });
+        engine::Engine::Current().Timers().Schedule(this, static_cast<float>(limit),
+                                                    [this] { onAntiAddiction.Fire(); });
 }
 
 void LocalRealName::CheckDeviceRealName() {

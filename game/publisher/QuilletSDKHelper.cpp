@@ -72,10 +72,13 @@ void QuilletSDKHelper::RegistRealName() {
     RealName = engine::Ref<RealNameComponent>(component);
     if (!component) return;
     component->onAntiAddiction.Add([this] { OnAntiAddictionResult(); });
-    component->onRealNameSuccess.Add([this](bool adult, const RealNameRewardInfo* info) { OnRealNameSuccess(adult, info); });
+    component->onRealNameSuccess.Add(
+        [this](bool adult, const RealNameRewardInfo* info) { OnRealNameSuccess(adult, info); });
     component->onRealNameFail.Add([this](int code, std::string message) { OnRealNameFail(code, message); });
-    component->onCheckDeviceSuccess.Add([this](bool adult, bool verified) { OnCheckDeviceRealNameSuccess(adult, verified); });
-    component->onCheckDeviceFail.Add([this](int code, std::string message) { OnCheckDeviceRealNameFail(code, message); });
+    component->onCheckDeviceSuccess.Add(
+        [this](bool adult, bool verified) { OnCheckDeviceRealNameSuccess(adult, verified); });
+    component->onCheckDeviceFail.Add(
+        [this](int code, std::string message) { OnCheckDeviceRealNameFail(code, message); });
 }
 
 engine::Routine QuilletSDKHelper::SDKCoreInit(float waitTime) {
@@ -122,8 +125,8 @@ void QuilletSDKHelper::CheckDeviceRealName() {
 void QuilletSDKHelper::OnCheckDeviceRealNameSuccess(bool isAdult, bool isRealNameVerified) {
     bAdult = isAdult;
     bRealNameSuccess = isRealNameVerified;
-    Log(std::string("get device Verified onSuc isRealNameVerified:") + BoolText(isRealNameVerified) + "---isAdult:" +
-        BoolText(isAdult));
+    Log(std::string("get device Verified onSuc isRealNameVerified:") + BoolText(isRealNameVerified) +
+        "---isAdult:" + BoolText(isAdult));
 }
 
 void QuilletSDKHelper::OnCheckDeviceRealNameFail(int errorCode, const std::string& errorMessage) {
@@ -150,7 +153,9 @@ void QuilletSDKHelper::OnAntiAddictionResult() {
     framework::BaseComponent::Shutdown(framework::ShutdownType::Quit);
 }
 
-std::string QuilletSDKHelper::GetAgeLimitTips() { return bNotUseSDK ? std::string("Age Limit Tips") : Sdk().AgeRatingNotice(); }
+std::string QuilletSDKHelper::GetAgeLimitTips() {
+    return bNotUseSDK ? std::string("Age Limit Tips") : Sdk().AgeRatingNotice();
+}
 
 // ---- tips and log
 
@@ -181,13 +186,14 @@ void QuilletSDKHelper::RegistRewardAd() {
     ad->onShow.Add([this] { OnRewardAdShow(); });
     ad->onShowFail.Add([this](int code, std::string message) { OnRewardAdShowFail(code, message); });
     ad->onClosed.Add([this] { OnRewardAdClosed(); });
-    ad->onRewardVerify.Add([this](bool verified, float amount, std::string name) { OnRewardAdVerify(verified, amount, name); });
+    ad->onRewardVerify.Add(
+        [this](bool verified, float amount, std::string name) { OnRewardAdVerify(verified, amount, name); });
     ad->onVideoComplete.Add([this] { OnVideoComplete(); });
     ad->onSkippedVideo.Add([this] { OnSkippedVideo(); });
 }
 
-void QuilletSDKHelper::LoadRewardAd(const std::string& rewardName, const std::string& androidAdId, const std::string& iOSAdId,
-                                    SdkCallBack AdCallBack) {
+void QuilletSDKHelper::LoadRewardAd(const std::string& rewardName, const std::string& androidAdId,
+                                    const std::string& iOSAdId, SdkCallBack AdCallBack) {
     if (bNotUseSDK) {
         if (AdCallBack) AdCallBack(rewardName, "OnRewardAdVerify");
         return;
@@ -279,8 +285,9 @@ void QuilletSDKHelper::OnEventLogin(const std::string& method, bool isSuccess) {
     if (!bNotUseSDK) Sdk().ReportLogin(method, isSuccess);
 }
 
-void QuilletSDKHelper::OnEventQuest(const std::string& questId, const std::string& questType, const std::string& questName,
-                                    int questNo, bool isSuccess, const std::string& description) {
+void QuilletSDKHelper::OnEventQuest(const std::string& questId, const std::string& questType,
+                                    const std::string& questName, int questNo, bool isSuccess,
+                                    const std::string& description) {
     if (!bNotUseSDK) Sdk().ReportQuest(questId, questType, questName, questNo, isSuccess, description);
 }
 
@@ -303,7 +310,8 @@ void QuilletSDKHelper::OnEventV3(const std::string& label, const std::string& pa
 void QuilletSDKHelper::GameOtherLevelUpReport(const std::string& othertype, const std::string& othername,
                                               const std::string& uptype, int bef, int af) {
     if (bNotUseSDK) return;
-    const SdkJsonMembers members{{"othertype", othertype}, {"othername", othername}, {"uptype", uptype}, {"bef", bef}, {"af", af}};
+    const SdkJsonMembers members{
+        {"othertype", othertype}, {"othername", othername}, {"uptype", uptype}, {"bef", bef}, {"af", af}};
     Sdk().CustomEvent("quillet_game_otherlevelup", Sdk().ToJson(members));
 }
 

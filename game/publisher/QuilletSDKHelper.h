@@ -96,8 +96,8 @@ public:
     // ---- analytics (nothing without the SDK)
     void OnEventRegister(const std::string& method, bool isSuccess);
     void OnEventLogin(const std::string& method, bool isSuccess);
-    void OnEventQuest(const std::string& questId, const std::string& questType, const std::string& questName, int questNo,
-                      bool isSuccess, const std::string& description);
+    void OnEventQuest(const std::string& questId, const std::string& questType, const std::string& questName,
+                      int questNo, bool isSuccess, const std::string& description);
     void OnEventUpdateLevel(int level);
     void OnEventAccessAccount(const std::string& accountType, bool isSuccess);
     void OnEventCreateGameRole(const std::string& gameRoleId);

@@ -49,7 +49,8 @@ void ScriptedPublisherSdk::StartCore(engine::Component* owner, CoreSuccess onSuc
     });
 }
 
-void ScriptedPublisherSdk::ObservePrivacy(engine::Component* owner, std::function<void()> onShown, std::function<void()> onClosed) {
+void ScriptedPublisherSdk::ObservePrivacy(engine::Component* owner, std::function<void()> onShown,
+                                          std::function<void()> onClosed) {
     calls.push_back("ObservePrivacy");
     privacyOwner_ = engine::Ref<engine::Component>(owner);
     onPrivacyShown_ = std::move(onShown);
@@ -120,13 +121,16 @@ void ScriptedPublisherSdk::ReportLogin(const std::string& method, bool isSuccess
     calls.push_back(fmt::format("ReportLogin({},{})", method, Flag(isSuccess)));
 }
 
-void ScriptedPublisherSdk::ReportQuest(const std::string& questId, const std::string& questType, const std::string& questName,
-                                       int questNo, bool isSuccess, const std::string& description) {
-    calls.push_back(
-        fmt::format("ReportQuest({},{},{},{},{},{})", questId, questType, questName, questNo, Flag(isSuccess), description));
+void ScriptedPublisherSdk::ReportQuest(const std::string& questId, const std::string& questType,
+                                       const std::string& questName, int questNo, bool isSuccess,
+                                       const std::string& description) {
+    calls.push_back(fmt::format("ReportQuest({},{},{},{},{},{})", questId, questType, questName, questNo,
+                                Flag(isSuccess), description));
 }
 
-void ScriptedPublisherSdk::ReportUpdateLevel(int level) { calls.push_back(fmt::format("ReportUpdateLevel({})", level)); }
+void ScriptedPublisherSdk::ReportUpdateLevel(int level) {
+    calls.push_back(fmt::format("ReportUpdateLevel({})", level));
+}
 
 void ScriptedPublisherSdk::ReportAccessAccount(const std::string& accountType, bool isSuccess) {
     calls.push_back(fmt::format("ReportAccessAccount({},{})", accountType, Flag(isSuccess)));

@@ -78,14 +78,15 @@ public:
     ~ScriptedPublisherSdk() override;
 
     void StartCore(engine::Component* owner, CoreSuccess onSuccess, CoreFailure onFailure) override;
-    void ObservePrivacy(engine::Component* owner, std::function<void()> onShown, std::function<void()> onClosed) override;
+    void ObservePrivacy(engine::Component* owner, std::function<void()> onShown,
+                        std::function<void()> onClosed) override;
     RealNameComponent* AddRealName(engine::GameObject& host) override;
     RewardVideoComponent* AddRewardVideo(engine::GameObject& host) override;
 
     void ReportRegister(const std::string& method, bool isSuccess) override;
     void ReportLogin(const std::string& method, bool isSuccess) override;
-    void ReportQuest(const std::string& questId, const std::string& questType, const std::string& questName, int questNo,
-                     bool isSuccess, const std::string& description) override;
+    void ReportQuest(const std::string& questId, const std::string& questType, const std::string& questName,
+                     int questNo, bool isSuccess, const std::string& description) override;
     void ReportUpdateLevel(int level) override;
     void ReportAccessAccount(const std::string& accountType, bool isSuccess) override;
     void ReportCreateGameRole(const std::string& gameRoleId) override;

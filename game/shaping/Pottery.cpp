@@ -26,14 +26,20 @@ constexpr float kNormalRefreshSeconds = 0.25f;
 }  // namespace
 
 void Pottery::Awake() {
-    meshFilter = GetComponent<engine::MeshFilter>();
-    meshCollider = GetComponent<engine::MeshCollider>();
-    meshRenderer = GetComponent<engine::MeshRenderer>();
-    matcher = GetComponent<ProbesMatcher>();
+    CacheComponents();
     zhuanpan = transform()->parent();
 }
 
+void Pottery::CacheComponents() {
+    // Those added after the vessel came alive are picked up when it is built.
+    if (!meshFilter) meshFilter = GetComponent<engine::MeshFilter>();
+    if (!meshCollider) meshCollider = GetComponent<engine::MeshCollider>();
+    if (!meshRenderer) meshRenderer = GetComponent<engine::MeshRenderer>();
+    if (!matcher) matcher = GetComponent<ProbesMatcher>();
+}
+
 void Pottery::Create() {
+    CacheComponents();
     GenerateMesh();
     transform()->SetLocalScale(engine::Vec3(1.0f));
     // Again, so that the lowest ring's radial normals are taken at the reset scale.

@@ -83,6 +83,7 @@ protected:
     void Update() override;
 
 private:
+    void CacheComponents();
     void GenerateMesh();
     void StoreMesh();
     void RefreshCollider();

@@ -10,6 +10,7 @@
 #include "game/shaping/FlatForm.h"
 #include "game/shaping/MeshProbes.h"
 #include "game/shaping/Pottery.h"
+#include "game/shaping/ProbeSetCheck.h"
 #include "game/shaping/ProbesMatcher.h"
 
 namespace Kilnvale {
@@ -24,6 +25,8 @@ void RegisterShapingTypes(engine::TypeRegistry& r) {
     // Both forms take the hint form's fields through its Describe.
     r.Add<DeformForm>("DeformForm");
     r.Add<FlatForm>("FlatForm");
+    // Whoever knows the shaping types also knows what a probe file must hold.
+    AddProbeSetContentCheck();
 }
 
 }  // namespace Kilnvale

@@ -1,0 +1,30 @@
+#pragma once
+// How the settlement writes its money figures: single-precision numbers to at most 7 significant
+// digits, the decimal point always '.'.
+#include <string>
+
+namespace Kilnvale {
+
+class NumberText {
+public:
+    // The general format of a float: trailing zeros and a bare point dropped; exponent form
+    // (1E+07, 1.5E-05) only for magnitudes of 1e7 and above or below 1e-4. 1.2f -> "1.2".
+    static std::string General(float value);
+    // The value rounded to 7 significant digits (half to even), written out in plain decimal,
+    // never with an exponent, trailing zeros dropped. 3.5f - 1.2f -> "2.3".
+    static std::string Plain(float value);
+
+private:
+    // The value rounded to 7 significant digits: sign, the digits without trailing zeros, and
+    // the power of ten of the first digit.
+    struct Rounded {
+        bool negative = false;
+        std::string digits;  // "0" for zero
+        int exponent = 0;
+    };
+    static Rounded Round7(float value);
+    static std::string Fixed(const Rounded& r);
+    static std::string NonFinite(float value);
+};
+
+}  // namespace Kilnvale

@@ -1,0 +1,78 @@
+#include "tests/game/hud/HudWorld.h"
+
+#include <filesystem>
+
+#include "engine/scene/TypeRegistry.h"
+#include "framework/datatable/rows/DRMusic.h"
+#include "framework/datatable/rows/DRUIForm.h"
+#include "framework/runtime/DataComponents.h"
+#include "framework/runtime/ResourceComponent.h"
+#include "game/GameTypes.h"
+#include "game/flow/StepManager.h"
+
+namespace hud_testing {
+
+namespace {
+std::string TempSettingsPath() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string(info->test_suite_name()) + "." + info->name() + ".settings.json";
+    const auto path = std::filesystem::temp_directory_path() / "kilnvale-hud-tests" / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::remove(path);
+    return path.string();
+}
+}  // namespace
+
+HudWorld::HudWorld() : settingsPath_(TempSettingsPath()) {
+    Kilnvale::RegisterGameTypes(engine::TypeRegistry::Instance());
+    framework::FrameworkOptions options;
+    options.contentRoot = KILNVALE_SOURCE_DIR "/content";
+    options.settingsPath = settingsPath_;
+    framework_ = std::make_unique<framework::Framework>(world_.Engine(), options);
+
+    // Only the statics: a live entry would load the step configuration a second later.
+    entry_ = std::make_unique<engine::GameObject>("GameEntry");
+    entry_->AddComponent<Kilnvale::GameEntry>()->InitBuiltinComponents();
+
+    auto& tables = Kilnvale::GameEntry::DataTable->Tables();
+    EXPECT_TRUE(tables.LoadDataTable<framework::DRUIForm>(ReadContent(engine::ContentKind::Table, "UIForm")).ok);
+    EXPECT_TRUE(tables.LoadDataTable<framework::DRMusic>(ReadContent(engine::ContentKind::Table, "Music")).ok);
+    auto& texts = Kilnvale::GameEntry::Localization->Texts();
+    EXPECT_TRUE(texts.AddDictionary(ReadContent(engine::ContentKind::Localization, "Default"), "Default").ok);
+    texts.SetLanguage(framework::Language::ChineseSimplified);
+}
+
+HudWorld::~HudWorld() {
+    Kilnvale::GameEntry::Reset();
+    entry_.reset();
+    framework_.reset();
+    std::filesystem::remove(settingsPath_);
+}
+
+std::string HudWorld::ReadContent(engine::ContentKind kind, const std::string& name) const {
+    std::string text, error;
+    EXPECT_TRUE(Kilnvale::GameEntry::Resource->Library().ReadText(kind, name, text, error)) << error;
+    return text;
+}
+
+std::string HudWorld::Localized(const std::string& key) const {
+    EXPECT_TRUE(Kilnvale::GameEntry::Localization->Texts().HasRawString(key)) << key;
+    return Kilnvale::GameEntry::Localization->GetString(key);
+}
+
+Kilnvale::StepManager* HudWorld::LoadStepManager() {
+    engine::Json document;
+    std::string error;
+    EXPECT_TRUE(Kilnvale::GameEntry::Resource->Library().ReadDocument(engine::ContentKind::Template, "Entities/Step",
+                                                                       document, error))
+        << error;
+    framework::TemplateAsset asset{"Entities/Step", document, ""};
+    std::unique_ptr<engine::GameObject> copy = Kilnvale::GameEntry::Resource->Instantiate(asset);
+    if (!copy) return nullptr;
+    auto* manager = copy->GetComponent<Kilnvale::StepManager>();
+    world_.TestScene().AddRoot(std::move(copy));
+    Kilnvale::GameEntry::Step = manager;
+    return manager;
+}
+
+}  // namespace hud_testing
