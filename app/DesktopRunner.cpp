@@ -33,14 +33,24 @@ int RunDesktop(const Options& options, Session& session) {
         return 1;
     }
 
-    engine::InputRecording record;
+    engine::InputRecording record, replay;
+    if (!options.replayFile.empty() && !engine::InputRecording::Load(options.replayFile, replay, error)) {
+        std::fprintf(stderr, "kilnvale: %s\n", error.c_str());
+        return 2;
+    }
     double last = platform->Window().TimeSeconds();
     int frame = 0;
     while (platform->Window().PollEvents(engine.Feed())) {
         const double now = platform->Window().TimeSeconds();
         // Measured step, clamped so that a stall does not fling the game forward.
-        const float dt = std::clamp(static_cast<float>(now - last), 1.0f / 240.0f, 0.1f);
+        float dt = std::clamp(static_cast<float>(now - last), 1.0f / 240.0f, 0.1f);
         last = now;
+        // A replay in the window shows a recorded game with its own steps and touches.
+        if (frame < static_cast<int>(replay.Frames().size())) {
+            const auto& recorded = replay.Frames()[static_cast<std::size_t>(frame)];
+            dt = recorded.dt;
+            for (const auto& e : recorded.events) engine.Feed().Push(e);
+        }
         engine.SetScreenSize(platform->Window().FramebufferWidth(), platform->Window().FramebufferHeight());
         engine.Tick(dt);
         if (!options.recordFile.empty()) record.Add(dt, engine.GetInput().FrameEvents());

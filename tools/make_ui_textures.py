@@ -17,12 +17,10 @@ def hexc(s, a=1.0):
     s = s.lstrip("#")
     return (int(s[0:2], 16) / 255, int(s[2:4], 16) / 255, int(s[4:6], 16) / 255, a)
 
-PAPER = hexc("#FBF4EA")
 PAPER_DEEP = hexc("#F2E4D2")
 CLAY = hexc("#C8734A")
 CLAY_LIGHT = hexc("#DE9466")
 CLAY_DARK = hexc("#9E5434")
-BROWN = hexc("#7A4A32")
 BORDER = hexc("#E0C7AC")
 GOLD = hexc("#E8B04A")
 GOLD_LIGHT = hexc("#F4CF7A")
@@ -70,7 +68,6 @@ class Canvas:
                 self.blend(x, y, c, cover)
 
     def save(self, name):
-        raw = bytearray()
         rows = []
         for y in range(self.h):
             row = bytearray()
@@ -526,9 +523,6 @@ def ui_icons():
     c.draw(arc(48, 48, 28, 6, -200, 40), WHITE)
     c.draw(polygon([(60, 52), (86, 52), (74, 70)]), WHITE)
     c.save("icon_switch")
-    c = Canvas(96, 96)
-    c.draw(union(segment(30, 30, 66, 66, 6), segment(66, 30, 30, 66, 6)), WHITE)
-    c.save("icon_close")
     c = Canvas(96, 96)
     globe = circle(48, 48, 34)
     c.draw(subtract(globe, grow(globe, -5)), WHITE)

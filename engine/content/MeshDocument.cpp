@@ -138,8 +138,23 @@ std::shared_ptr<Mesh> ReadMeshDocument(const std::string& name, const Json& doc,
         if (candidate != generatorName) continue;
         Json params = doc;
         params.erase("generator");
+        // Placement of the generated shape inside its own mesh space: scaled, then moved.
+        Vec3 scale(1.0f), translate(0.0f);
+        ctx.field = outerField.empty() ? "scale" : outerField + ".scale";
+        if (auto s = params.find("scale"); s != params.end()) FieldCodec<Vec3>::Read(*s, scale, ctx);
+        ctx.field = outerField.empty() ? "translate" : outerField + ".translate";
+        if (auto t = params.find("translate"); t != params.end()) FieldCodec<Vec3>::Read(*t, translate, ctx);
+        params.erase("scale");
+        params.erase("translate");
         ctx.field = outerField;
         std::shared_ptr<Mesh> mesh = generator(params, ctx);
+        if (mesh && (scale != Vec3(1.0f) || translate != Vec3(0.0f))) {
+            std::vector<Vec3> vertices = mesh->Vertices();
+            for (auto& v : vertices) v = v * scale + translate;
+            mesh->SetVertices(std::move(vertices));
+            mesh->RecalculateNormals();
+            mesh->RecalculateBounds();
+        }
         if (mesh) mesh->SetName(name);
         if (!mesh || mesh->TriangleCount() == 0) ctx.Error("the " + generatorName + " parameters make a mesh without triangles");
         return mesh;

@@ -10,11 +10,7 @@ namespace {
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 }  // namespace
 
-void CommonProgressAnim::Awake() {
-    progressImage = engine::Ref<engine::Image>(GetComponent<engine::Image>());
-    // The bar is its fill amount; content cannot name the image's own "type" field.
-    if (progressImage) progressImage->type = engine::ImageType::Filled;
-}
+void CommonProgressAnim::Awake() { progressImage = engine::Ref<engine::Image>(GetComponent<engine::Image>()); }
 
 void CommonProgressAnim::_setCurProgress() { _curProgress = Clamp01(_curNumber / _totalNumber); }
 

@@ -8,11 +8,7 @@ namespace Kilnvale {
 
 void VolumeSlider::SetValue(float v) {
     value = std::clamp(v, 0.0f, 1.0f);
-    if (fill) {
-        // Content cannot name the image's own "type" field; the fill is what a slider shows.
-        fill->type = engine::ImageType::Filled;
-        fill->fillAmount = value;
-    }
+    if (fill) fill->fillAmount = value;
     auto* track = dynamic_cast<engine::RectTransform*>(transform());
     if (knob && track) knob->SetAnchoredPosition({value * track->size().x, knob->anchoredPosition().y});
 }

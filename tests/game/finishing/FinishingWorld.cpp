@@ -64,7 +64,7 @@ Kilnvale::Teapot* FinishingWorld::MakeTeapot() {
     engine::GameObject* root = world_.Create("Teapot");
     auto* teapot = root->AddComponent<Kilnvale::Teapot>();
     engine::GameObject* body = world_.Create("hushen", root);
-    body->AddComponent<engine::MeshFilter>()->sharedMesh = engine::MeshGenerators::Sphere(0.5f, 8, 12);
+    body->AddComponent<engine::MeshFilter>()->sharedMesh = engine::MeshGen::Sphere(0.5f, 8, 12);
     body->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>());
     if (Kilnvale::GameEntry::Step) Kilnvale::GameEntry::Step->teapot = teapot;
     return teapot;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/runtime/BaseComponent.h"
+#include "game/flow/ProcedureMenu.h"
 #include "game/flow/StepManager.h"
 #include "game/hud/DialogForm.h"
 #include "game/hud/LocalizedText.h"
@@ -44,6 +45,20 @@ protected:
     MenuForm* menu_ = nullptr;
     engine::LogCapture log_;
 };
+
+TEST_F(MenuFormTest, TheStartButtonCallsAttentionOnlyWhenOpenedByTheMenuProcedure) {
+    EXPECT_EQ(menu_->Procedure(), nullptr);
+    EXPECT_FALSE(menu_->startBtnAnim->isPlaying());
+    menu_->Close(true);
+
+    Kilnvale::ProcedureMenu procedure;
+    menu_ = Open<MenuForm>(UIFormId::MenuForm, &procedure);
+    ASSERT_NE(menu_, nullptr);
+    EXPECT_EQ(menu_->Procedure(), &procedure);
+    EXPECT_TRUE(menu_->startBtnAnim->IsPlaying("startBtnAnim"));
+    menu_->Close(true);
+    EXPECT_EQ(menu_->Procedure(), nullptr);
+}
 
 TEST_F(MenuFormTest, StartBeforeTheStepManagerExistsOnlyLogs) {
     SetSdk(false, false);
