@@ -33,6 +33,8 @@ std::string UsageText() {
            "  --games N             headless: play N games (each restart starts the next)\n"
            "  --settings FILE       keep settings in FILE (headless runs keep none by default)\n"
            "  --no-sdk              run without the publisher services\n"
+           "  --autoplay            a bot plays whole games by touching the screen\n"
+           "    --level N --skill best|good|poor --firing low|mid|high\n"
            "  --scene NAME          play a content scene as it is (e.g. Sample) instead of the game\n"
            "  --check-content       load every content document and report problems\n"
            "  --version             print the version\n"
@@ -90,6 +92,26 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
             }
         } else if (arg == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--level") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, o.level) || o.level < 0) {
+                error = "--level needs a level number (0, 1, 2), not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--skill") {
+            if (!value(o.skill)) return std::nullopt;
+            if (o.skill != "best" && o.skill != "good" && o.skill != "poor") {
+                error = "--skill is best, good or poor, not '" + o.skill + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--firing") {
+            if (!value(o.firing)) return std::nullopt;
+            if (o.firing != "low" && o.firing != "mid" && o.firing != "high") {
+                error = "--firing is low, mid or high, not '" + o.firing + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--no-sdk") {
             o.noSdk = true;
         } else if (arg == "--settings") {

@@ -16,6 +16,10 @@ struct Options {
     std::string scene;  // play this content scene as it is, instead of the game
     bool checkContent = false;
     bool noSdk = false;
+    bool autoplay = false;
+    int level = 0;
+    std::string skill = "best";   // best | good | poor
+    std::string firing = "low";   // low | mid | high
     int games = 1;  // headless: games to play, one after another (each restart starts the next)
     std::string settingsFile;  // empty: the user's settings (windowed) or none (headless)
     bool help = false;

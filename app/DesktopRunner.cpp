@@ -52,6 +52,7 @@ int RunDesktop(const Options& options, Session& session) {
             for (const auto& e : recorded.events) engine.Feed().Push(e);
         }
         engine.SetScreenSize(platform->Window().FramebufferWidth(), platform->Window().FramebufferHeight());
+        session.BeforeFrame(engine);
         engine.Tick(dt);
         if (!options.recordFile.empty()) record.Add(dt, engine.GetInput().FrameEvents());
         session.AfterFrame(engine);

@@ -17,7 +17,12 @@ bool GameSession::Start(engine::Engine& engine, std::string& error) {
         return false;
     }
     game_ = std::make_unique<Kilnvale::GameApp>(engine, options_);
+    if (autoplay_) bot_ = std::make_unique<AutoplayBot>(*autoplay_);
     return true;
+}
+
+void GameSession::BeforeFrame(engine::Engine& engine) {
+    if (bot_) bot_->BeforeFrame(engine);
 }
 
 bool GameSession::QuitRequested() const {
@@ -48,6 +53,7 @@ void GameSession::WriteSummary(nlohmann::ordered_json& s) const {
     s["result"] = band ? nlohmann::ordered_json(Kilnvale::ToString(band->result)) : nlohmann::ordered_json();
     s["evaluate"] = band ? nlohmann::ordered_json(Kilnvale::ToString(band->evualuate)) : nlohmann::ordered_json();
     s["restarted"] = Kilnvale::ApplicationRestart::Requested();
+    if (bot_) s["firing"] = bot_->FiringName();
 }
 
 }  // namespace app

@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "app/Session.h"
+#include "app/autoplay/AutoplayBot.h"
+#include <optional>
 #include "game/GameApp.h"
 
 namespace app {
@@ -9,16 +11,23 @@ namespace app {
 // The game itself.
 class GameSession : public Session {
 public:
-    explicit GameSession(Kilnvale::GameOptions options) : options_(std::move(options)) {}
+    explicit GameSession(Kilnvale::GameOptions options, std::optional<AutoplayOptions> autoplay = std::nullopt)
+        : options_(std::move(options)), autoplay_(autoplay) {}
     bool Start(engine::Engine& engine, std::string& error) override;
     bool QuitRequested() const override;
     bool RestartRequested() const override;
-    void Stop() override { game_.reset(); }
+    void BeforeFrame(engine::Engine& engine) override;
+    void Stop() override {
+        game_.reset();
+        bot_.reset();
+    }
     void WriteSummary(nlohmann::ordered_json& summary) const override;
 
 private:
     Kilnvale::GameOptions options_;
     std::unique_ptr<Kilnvale::GameApp> game_;
+    std::optional<AutoplayOptions> autoplay_;
+    std::unique_ptr<AutoplayBot> bot_;
 };
 
 }  // namespace app

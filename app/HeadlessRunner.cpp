@@ -18,7 +18,11 @@ int RunHeadless(const Options& options, Session& session) {
     }
     // A replay runs its recorded frames unless told otherwise; otherwise 600 frames, or --frames.
     const int replayFrames = static_cast<int>(replay.Frames().size());
-    const int budget = options.frames >= 0 ? options.frames : (!options.replayFile.empty() ? replayFrames : 600);
+    // An autoplay game runs to its restart, within ten minutes of game time a game.
+    const int budget = options.frames >= 0            ? options.frames
+                       : !options.replayFile.empty() ? replayFrames
+                       : options.autoplay            ? 36000 * options.games
+                                                     : 600;
 
     engine::InputRecording record;
     nlohmann::ordered_json summary;
@@ -47,7 +51,8 @@ int RunHeadless(const Options& options, Session& session) {
                 dt = recorded.dt;
                 for (const auto& e : recorded.events) engine.Feed().Push(e);
             }
-            engine.Tick(dt);
+            session.BeforeFrame(engine);
+        engine.Tick(dt);
             if (!options.recordFile.empty()) record.Add(dt, engine.GetInput().FrameEvents());
             session.AfterFrame(engine);
             if (session.QuitRequested()) quit = true;

@@ -16,6 +16,8 @@ public:
     virtual ~Session() = default;
     // False with a one-line reason when the session cannot start (bad content, say).
     virtual bool Start(engine::Engine& engine, std::string& error) = 0;
+    // Called before every frame (the autoplay bot touches the screen here).
+    virtual void BeforeFrame(engine::Engine&) {}
     // Called after every frame.
     virtual void AfterFrame(engine::Engine&) {}
     // The game asked to end (quit) or to start again (restart).

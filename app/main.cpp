@@ -65,8 +65,21 @@ int main(int argc, char** argv) {
     std::unique_ptr<app::Session> sessionOwner;
     if (!options.scene.empty())
         sessionOwner = std::make_unique<app::SampleSession>(options.contentDir, options.scene);
-    else
-        sessionOwner = std::make_unique<app::GameSession>(game);
+    else {
+        std::optional<app::AutoplayOptions> autoplay;
+        if (options.autoplay) {
+            app::AutoplayOptions a;
+            a.level = options.level;
+            a.skill = options.skill == "good" ? app::AutoplayOptions::Skill::Good
+                      : options.skill == "poor" ? app::AutoplayOptions::Skill::Poor
+                                                : app::AutoplayOptions::Skill::Best;
+            a.firing = options.firing == "mid" ? app::AutoplayOptions::Firing::Mid
+                       : options.firing == "high" ? app::AutoplayOptions::Firing::High
+                                                  : app::AutoplayOptions::Firing::Low;
+            autoplay = a;
+        }
+        sessionOwner = std::make_unique<app::GameSession>(game, autoplay);
+    }
     app::Session& session = *sessionOwner;
     if (options.headless) return app::RunHeadless(options, session);
 #ifdef KILNVALE_HAS_DESKTOP

@@ -1,0 +1,202 @@
+#include "app/autoplay/AutoplayBot.h"
+
+#include <cmath>
+
+#include "app/autoplay/ScreenPoints.h"
+#include "engine/core/Engine.h"
+#include "framework/core/TypeName.h"
+#include "framework/runtime/FsmComponent.h"
+#include "framework/runtime/ProcedureComponent.h"
+#include "game/flow/CommonGame.h"
+#include "game/flow/GameEntry.h"
+#include "game/flow/StepManager.h"
+#include "game/hud/MainForm.h"
+#include "game/shaping/ClodTool.h"
+#include "game/shaping/Pottery.h"
+#include "game/shaping/ProbesMatcher.h"
+#include "game/shaping/WheelLayout.h"
+#include "game/teapot/DigHole.h"
+#include "game/teapot/Hole.h"
+#include "game/teapot/Teapot.h"
+
+namespace app {
+
+namespace {
+using Kilnvale::GameEntry;
+using engine::Vec2;
+using engine::Vec3;
+
+std::string Short(const std::string& name) {
+    const auto colon = name.rfind(':');
+    return colon == std::string::npos ? name : name.substr(colon + 1);
+}
+
+std::string Procedure() {
+    auto* p = GameEntry::Procedure ? GameEntry::Procedure->CurrentProcedure() : nullptr;
+    return p ? Short(framework::TypeName(typeid(*p))) : std::string();
+}
+
+std::string GameState() {
+    if (!GameEntry::Fsm) return {};
+    auto* fsm = GameEntry::Fsm->Manager().GetFsm<Kilnvale::CommonGame>("pottery");
+    return fsm ? Short(fsm->CurrentStateName()) : std::string();
+}
+
+TouchScript::Where At(Vec2 p) {
+    return [p] { return p; };
+}
+}  // namespace
+
+const char* AutoplayBot::FiringName() const {
+    switch (options_.firing) {
+        case AutoplayOptions::Firing::Low: return "low";
+        case AutoplayOptions::Firing::Mid: return "mid";
+        case AutoplayOptions::Firing::High: return "high";
+    }
+    return "low";
+}
+
+void AutoplayBot::BeforeFrame(engine::Engine& engine) {
+    dt_ = engine.GetTime().deltaTime > 0.0f ? engine.GetTime().deltaTime : dt_;
+    if (script_.Empty()) Decide();
+    script_.Play(engine.Feed(), dt_);
+}
+
+bool AutoplayBot::TapUi(const std::string& path, float settle) {
+    Vec2 p;
+    if (!ScreenPoints::OfUi(path, p)) return false;
+    script_.Tap(At(p));
+    script_.Wait(settle);
+    return true;
+}
+
+void AutoplayBot::Decide() {
+    // Agree to the privacy window first, wherever it shows.
+    if (TapUi("PrivacyForm/Panel/AgreeButton")) return;
+    const std::string procedure = Procedure();
+    if (procedure == "ProcedureMenu") {
+        if (!GameEntry::Step || !ScreenPoints::FindActive("MenuForm/StartButton")) return script_.Wait(0.1f);
+        if (GameEntry::Step->level != options_.level) {
+            if (!TapUi("MenuForm/LevelCard/SwitchButton")) script_.Wait(0.1f);
+            return;
+        }
+        if (!TapUi("MenuForm/StartButton", 0.5f)) script_.Wait(0.1f);
+        return;
+    }
+    if (procedure != "ProcedureMain" || !GameEntry::Step) return script_.Wait(0.1f);
+    const std::string state = GameState();
+    const std::string stepName = GameEntry::Step->currStepName;
+    if (stepName != lastState_) {
+        lastState_ = stepName;
+        flatStrikes_ = 0;
+        throwing_ = false;
+        throwFrames_ = 0;
+    }
+    // The wheel is done when the throw is, not when the next button first shows.
+    if (stepName == "StepDeform" && throwFrames_ < 1000 && GameEntry::Step->Opration) return Throw();
+    if (state == "NextStepState") {
+        Kilnvale::MainForm* hud = Kilnvale::MainForm::GetInstance();
+        if (hud && hud->CanNext()) {
+            script_.Wait(0.6f);  // the button slides in
+            script_.Then([this] { TapUi("MainForm/NextButton", 0.4f); });
+            return;
+        }
+        return script_.Wait(0.1f);
+    }
+    if (!GameEntry::Step->Opration && state != "FiringState" && state != "SettlementState") return script_.Wait(0.1f);
+    if (state == "FlatState") return Flatten();
+    if (state == "DeformState") return Throw();
+    if (state == "DigHoleState") return DigHoles();
+    if (state == "CompState") return ChooseParts();
+    if (state == "SealState") return PressSeal();
+    if (state == "FiringState") return Fire();
+    if (state == "SettlementState") {
+        if (!TapUi("SettlementForm/SubmitButton", 1.0f) && !TapUi("SubmitButton", 1.0f)) script_.Wait(0.2f);
+        return;
+    }
+    script_.Wait(0.1f);
+}
+
+// Press on the lump and hold still while the tool strikes; then jump the finger sideways so the
+// tool moves on, covering the lump from one end to the other.
+void AutoplayBot::Flatten() {
+    engine::Transform* root = GameEntry::Step->CurrentStepRoot();
+    auto* tool = root ? root->gameObject()->GetComponentInChildren<Kilnvale::ClodTool>() : nullptr;
+    engine::Transform* clod = root ? root->Find("Objects/clod") : nullptr;
+    if (!tool || !tool->IsEnabled() || !clod) return script_.Wait(0.1f);
+    Vec2 centre, right;
+    const Vec3 c = clod->position() + Vec3(0.0f, 0.06f, 0.1f);
+    if (!ScreenPoints::OfWorld(c, centre) || !ScreenPoints::OfWorld(c + Vec3(0.05f, 0.0f, 0.0f), right))
+        return script_.Wait(0.1f);
+    // Positions along the lump, visited in a sweep out and back: -0.2 .. +0.2 world units.
+    static const float offsets[] = {0.0f, -0.05f, -0.1f, -0.15f, -0.2f, 0.05f, 0.1f, 0.15f, 0.2f, 0.0f};
+    const int index = flatStrikes_ % 10;
+    const float dx = offsets[index] - (index == 0 ? 0.0f : offsets[index - 1]);
+    const float pixelsPerUnit = (right.x - centre.x) / 0.05f;
+    script_.Press(At(centre));
+    if (dx != 0.0f) script_.MoveTo(At({centre.x + dx * pixelsPerUnit, centre.y}), 0.0f);
+    script_.Wait(0.9f);  // three strikes at one place
+    script_.Release(nullptr);
+    script_.Wait(0.1f);
+    ++flatStrikes_;
+}
+
+// One widening drag at the height that fills the target outline; the skill decides when to let go.
+void AutoplayBot::Throw() {
+    Kilnvale::Pottery* pottery = GameEntry::Step->GetPottery();
+    auto* matcher = pottery ? pottery->gameObject()->GetComponent<Kilnvale::ProbesMatcher>() : nullptr;
+    if (!pottery || !matcher || !pottery->GetMesh()) return script_.Wait(0.1f);
+    const int target = options_.skill == AutoplayOptions::Skill::Best ? 100 : options_.skill == AutoplayOptions::Skill::Good ? 85 : 12;
+    if (throwing_) {
+        // Keep dragging outwards a little each frame until the outline is reached.
+        if (matcher->LastPercent() >= target || throwFrames_ > 140) {
+            script_.Release(nullptr);
+            script_.Wait(0.3f);
+            throwing_ = false;
+            throwFrames_ = 1000;  // done with this wheel
+            return;
+        }
+        ++throwFrames_;
+        Vec2 from;
+        const float a = 0.5f;
+        const Vec3 onWall{Kilnvale::WheelLayout::kAxisX + std::sin(a) * 0.1f, Kilnvale::WheelLayout::kTargetTouchY,
+                          -std::cos(a) * 0.1f};
+        if (!ScreenPoints::OfWorld(onWall, from)) return script_.Wait(0.05f);
+        script_.MoveTo(At({from.x + 30.0f + throwFrames_ * 2.0f, from.y}), 0.0f);
+        return;
+    }
+    if (throwFrames_ >= 1000) return script_.Wait(0.2f);
+    Vec2 touch;
+    const float a = 0.5f;  // a little right of the front, so the drag outwards is clearly sideways
+    const Vec3 onWall{Kilnvale::WheelLayout::kAxisX + std::sin(a) * 0.1f, Kilnvale::WheelLayout::kTargetTouchY, -std::cos(a) * 0.1f};
+    if (!ScreenPoints::OfWorld(onWall, touch)) return script_.Wait(0.1f);
+    script_.Press(At(touch));
+    throwing_ = true;
+    throwFrames_ = 0;
+}
+
+// Press and hold on each unstarted hole until its decal is full, with a pause between holes.
+void AutoplayBot::DigHoles() {
+    engine::Transform* root = GameEntry::Step->CurrentStepRoot();
+    auto* dig = root ? root->gameObject()->GetComponent<Kilnvale::DigHole>() : nullptr;
+    if (!dig || !dig->Running()) return script_.Wait(0.2f);
+    for (Kilnvale::Hole* hole : dig->Holes()) {
+        if (hole->isHold) continue;
+        Vec2 p;
+        if (!ScreenPoints::OfWorld(hole->HolePos(), p)) continue;
+        script_.Press(At(p));
+        script_.Wait(2.5f);
+        script_.Release(nullptr);
+        script_.Wait(0.4f);
+        return;
+    }
+    script_.Wait(0.2f);
+}
+
+void AutoplayBot::ChooseParts() { script_.Wait(0.2f); }
+
+void AutoplayBot::PressSeal() { script_.Wait(0.2f); }
+
+void AutoplayBot::Fire() { script_.Wait(0.2f); }
+
+}  // namespace app
