@@ -47,11 +47,20 @@ void CommonGame::Shutdown() {
     if (!GameOver()) return;
     GameBase::Shutdown();
     if (MainForm* hud = MainForm::GetInstance()) hud->Close();
+    ReleaseStates();
+}
+
+// The machine goes before its states; the states go back to the pool.
+void CommonGame::ReleaseStates() {
     if (fsm && GameEntry::Fsm) GameEntry::Fsm->Manager().DestroyFsm(fsm);
     for (auto* state : stateList) framework::ReferencePool::Release(state);
     stateList.clear();
     fsm = nullptr;
 }
+
+// A game normally ends with the process; when the procedures go first (tests, a second game in
+// one process) the states must still return to the pool.
+CommonGame::~CommonGame() { ReleaseStates(); }
 
 void CommonGame::Update(float, float) {}
 

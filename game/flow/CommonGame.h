@@ -12,6 +12,7 @@ namespace Kilnvale {
 
 class CommonGame : public GameBase {
 public:
+    ~CommonGame() override;
     GameMode Mode() const override { return GameMode::Common; }
     void Initialize() override;
     void Shutdown() override;
@@ -25,6 +26,9 @@ public:
     framework::IFsm<CommonGame>* fsm = nullptr;
     std::vector<framework::FsmState<CommonGame>*> stateList;
     std::optional<int> formId;
+
+private:
+    void ReleaseStates();
 };
 
 }  // namespace Kilnvale
