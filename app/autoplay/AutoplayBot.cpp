@@ -15,8 +15,11 @@
 #include "game/shaping/Pottery.h"
 #include "game/shaping/ProbesMatcher.h"
 #include "game/shaping/WheelLayout.h"
+#include "game/finishing/CustomScaleButton.h"
+#include "game/teapot/CompForm.h"
 #include "game/teapot/DigHole.h"
 #include "game/teapot/Hole.h"
+#include "game/teapot/SealForm.h"
 #include "game/teapot/Teapot.h"
 
 namespace app {
@@ -91,6 +94,9 @@ void AutoplayBot::Decide() {
         flatStrikes_ = 0;
         throwing_ = false;
         throwFrames_ = 0;
+        sealChosen_ = false;
+        sealTries_ = 0;
+        firingStarted_ = false;
     }
     // The wheel is done when the throw is, not when the next button first shows.
     if (stepName == "StepDeform" && throwFrames_ < 1000 && GameEntry::Step->Opration) return Throw();
@@ -111,7 +117,8 @@ void AutoplayBot::Decide() {
     if (state == "SealState") return PressSeal();
     if (state == "FiringState") return Fire();
     if (state == "SettlementState") {
-        if (!TapUi("SettlementForm/SubmitButton", 1.0f) && !TapUi("SubmitButton", 1.0f)) script_.Wait(0.2f);
+        script_.Wait(1.6f);  // the label and the seal come in first
+        script_.Then([this] { TapUi("SettlementCanvas/Layout/ContinueButton", 1.0f); });
         return;
     }
     script_.Wait(0.1f);
@@ -193,10 +200,63 @@ void AutoplayBot::DigHoles() {
     script_.Wait(0.2f);
 }
 
-void AutoplayBot::ChooseParts() { script_.Wait(0.2f); }
+// Handle, spout and lid: pick the level's own variant (the one its settlement colours dress), then
+// confirm it.
+void AutoplayBot::ChooseParts() {
+    engine::GameObject* object = ScreenPoints::FindActive("CompForm");
+    auto* form = object ? object->GetComponent<Kilnvale::CompForm>() : nullptr;
+    if (!form || form->Step() > 3) return script_.Wait(0.2f);
+    const int pick = options_.level == 1 ? 2 : options_.level == 2 ? 1 : 0;
+    const std::string option = "CompForm/Dock/Selector/Option" + std::to_string(pick);
+    if (TapUi(option + "/Confirm", 1.4f)) return;
+    if (!TapUi(option + "/Card", 0.9f)) script_.Wait(0.2f);
+}
 
-void AutoplayBot::PressSeal() { script_.Wait(0.2f); }
+// Choose the first seal, confirm, then hold the press for the skill's time: long for the best,
+// in the middle band for a good player, and a too-short try first for a poor one.
+void AutoplayBot::PressSeal() {
+    engine::GameObject* object = ScreenPoints::FindActive("SealForm");
+    auto* form = object ? object->GetComponent<Kilnvale::SealForm>() : nullptr;
+    if (!form) return script_.Wait(0.2f);
+    if (!sealChosen_) {
+        if (TapUi("SealForm/Dock/Selector/Option0/Confirm", 1.2f)) {
+            sealChosen_ = true;
+            return;
+        }
+        if (!TapUi("SealForm/Dock/Selector/Option0/Card", 0.8f)) script_.Wait(0.2f);
+        return;
+    }
+    if (!form->PressStage()) return script_.Wait(0.2f);
+    Vec2 button;
+    if (!ScreenPoints::OfUi("SealForm/PressButton", button)) return script_.Wait(0.2f);
+    float hold = options_.skill == AutoplayOptions::Skill::Best ? 2.6f : 2.0f;
+    if (options_.skill == AutoplayOptions::Skill::Poor && sealTries_++ == 0) hold = 1.0f;
+    script_.Press(At(button));
+    script_.Wait(hold);
+    script_.Release(nullptr);
+    script_.Wait(0.6f);
+}
 
-void AutoplayBot::Fire() { script_.Wait(0.2f); }
+// Start the kiln, wait for the ring, and press it at the moment the firing option asks for: while it
+// is large (low), in the middle band (mid), or never, letting it run out (high, which spoils it).
+void AutoplayBot::Fire() {
+    engine::GameObject* ring = ScreenPoints::FindActive("FiringForm/ScaleButton");
+    auto* scale = ring ? ring->GetComponent<Kilnvale::CustomScaleButton>() : nullptr;
+    if (!firingStarted_) {
+        if (TapUi("FiringForm/StartBtn", 0.5f)) firingStarted_ = true;
+        else script_.Wait(0.2f);
+        return;
+    }
+    if (!scale || !scale->running || !scale->hit) return script_.Wait(1.0f / 60.0f);
+    const float s = scale->hit->transform()->localScale().x;
+    const bool now = options_.firing == AutoplayOptions::Firing::Low ? s < 0.95f
+                     : options_.firing == AutoplayOptions::Firing::Mid ? s < 0.72f
+                                                                       : false;
+    if (now) {
+        TapUi("FiringForm/ScaleButton", 0.5f);
+        return;
+    }
+    script_.Wait(1.0f / 60.0f);
+}
 
 }  // namespace app

@@ -45,6 +45,7 @@ private:
     int throwFrames_ = 0;
     int choices_ = 0;
     bool sealChosen_ = false;
+    int sealTries_ = 0;
     bool firingStarted_ = false;
     float firingWait_ = 0.0f;
 };

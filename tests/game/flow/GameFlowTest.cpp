@@ -10,6 +10,7 @@
 #include "game/flow/StepManager.h"
 #include "game/hud/MainForm.h"
 #include "game/hud/MenuForm.h"
+#include "game/teapot/DigHole.h"
 #include "tests/support/GameWorld.h"
 
 using namespace Kilnvale;
@@ -75,6 +76,8 @@ TEST_F(GameFlowTest, AWholeGameWalksEveryStepToTheRestart) {
     ASSERT_NE(step->levelResultConfig, nullptr);
     EXPECT_EQ(step->levelResultConfig->result, TeapotResult::JiPin) << "85% lies in the superb band";
     EXPECT_EQ(step->wheelPercent, 85);
+    // The drill reports its own percent every frame; this walk stands in for it.
+    if (auto* dig = step->CurrentStepRoot()->gameObject()->GetComponent<DigHole>()) dig->SetEnabled(false);
     FinishStep(100, false, "CompState");
     FinishStep(100, true, "SealState");
     FinishStep(100, true, "FiringState");
