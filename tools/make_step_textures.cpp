@@ -1,7 +1,7 @@
 // Draws the textures of the part-choice and seal forms into content/textures/comp/ and
-// content/textures/seal/: part icons (classic clay, and the watermelon and frog variants), the
-// option card and its highlight, the row panel, the seal marks (icons and decals), the press
-// button, its glow, the bar frame, the result banners and their words.
+// content/textures/seal/: the option card and its highlight, the row panel, the seal marks (icons
+// and decals), the press button, its glow, the bar frame, the tip pill, the result banners and
+// their words. The part icons themselves come with the teapot templates.
 //
 // Shapes are signed distance fields with soft edges, lit from the upper left like the other UI
 // textures; words and seal characters come from the game's CJK font. Run from the repository:
@@ -85,61 +85,15 @@ Sdf RBox(float cx, float cy, float hw, float hh, float r) {
     };
 }
 
-float SegmentDistance(float x, float y, float ax, float ay, float bx, float by, float* along = nullptr) {
+float SegmentDistance(float x, float y, float ax, float ay, float bx, float by) {
     const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
     const float dd = dx * dx + dy * dy;
     const float t = dd > 0 ? std::clamp((px * dx + py * dy) / dd, 0.0f, 1.0f) : 0.0f;
-    if (along) *along = t;
     return Len(px - dx * t, py - dy * t);
-}
-
-Sdf Segment(float ax, float ay, float bx, float by, float r) {
-    return [=](float x, float y) { return SegmentDistance(x, y, ax, ay, bx, by) - r; };
-}
-
-// A stroke through points whose thickness changes along the way: {x, y, radius} each.
-struct Knot {
-    float x, y, r;
-};
-Sdf Tapered(std::vector<Knot> knots) {
-    return [knots](float x, float y) {
-        float best = 1e9f;
-        for (std::size_t i = 0; i + 1 < knots.size(); ++i) {
-            const Knot &a = knots[i], &b = knots[i + 1];
-            float t = 0;
-            const float d = SegmentDistance(x, y, a.x, a.y, b.x, b.y, &t);
-            best = std::min(best, d - (a.r + (b.r - a.r) * t));
-        }
-        return best;
-    };
-}
-
-// Points of a quadratic curve, for tapered strokes.
-std::vector<Knot> Curve(Knot a, Knot control, Knot b, int steps) {
-    std::vector<Knot> out;
-    for (int i = 0; i <= steps; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(steps), u = 1 - t;
-        out.push_back({u * u * a.x + 2 * u * t * control.x + t * t * b.x, u * u * a.y + 2 * u * t * control.y + t * t * b.y,
-                       a.r + (b.r - a.r) * t});
-    }
-    return out;
 }
 
 Sdf Ring(float cx, float cy, float r, float thickness) {
     return [=](float x, float y) { return std::fabs(Len(x - cx, y - cy) - r) - thickness * 0.5f; };
-}
-
-// Part of a ring between two angles (degrees, 0 along +x, turning towards +y), round ends.
-Sdf Arc(float cx, float cy, float r, float thickness, float a0, float a1) {
-    const float rad = 3.14159265f / 180.0f;
-    const float x0 = cx + r * std::cos(a0 * rad), y0 = cy + r * std::sin(a0 * rad);
-    const float x1 = cx + r * std::cos(a1 * rad), y1 = cy + r * std::sin(a1 * rad);
-    return [=](float x, float y) {
-        float angle = std::atan2(y - cy, x - cx) / rad;
-        while (angle < a0) angle += 360.0f;
-        if (angle <= a1) return std::fabs(Len(x - cx, y - cy) - r) - thickness * 0.5f;
-        return std::min(Len(x - x0, y - y0), Len(x - x1, y - y1)) - thickness * 0.5f;
-    };
 }
 
 Sdf Polygon(std::vector<std::pair<float, float>> pts) {
@@ -179,10 +133,6 @@ Sdf Moved(Sdf f, float dx, float dy) {
 Sdf Above(float lineY) {
     return [lineY](float, float y) { return y - lineY; };
 }
-Sdf RightOf(float lineX) {
-    return [lineX](float x, float) { return lineX - x; };
-}
-
 // Cheap value noise, for the chipped edges of stone seals.
 float Hash(int x, int y) {
     unsigned h = static_cast<unsigned>(x) * 374761393u + static_cast<unsigned>(y) * 668265263u;
@@ -210,39 +160,6 @@ Paint Solid(Col c) {
 Paint VGrad(Col top, Col bottom, float y0, float y1) {
     return [=](float, float y) { return Mix(top, bottom, (y - y0) / (y1 - y0)); };
 }
-// A rounded body lit from the upper left, with a soft highlight.
-Paint Shade(Col base, float cx, float cy, float rx, float ry, float spec = 0.3f) {
-    return [=](float x, float y) {
-        const float nx = std::clamp((x - cx) / rx, -1.0f, 1.0f), ny = std::clamp((y - cy) / ry, -1.0f, 1.0f);
-        const float nz = std::sqrt(std::max(0.0f, 1 - nx * nx - ny * ny));
-        const float lx = -0.45f, ly = -0.55f, lz = 0.70f;
-        const float diffuse = std::max(0.0f, nx * lx + ny * ly + nz * lz);
-        Col c = Scaled(base, 0.62f + 0.55f * diffuse);
-        const float s = std::pow(std::max(0.0f, diffuse), 18.0f) * spec;
-        return Mix(c, Col{1, 1, 1, c.a}, s);
-    };
-}
-// Alternating stripes across a paint, following a gentle curve (watermelon rind).
-Paint Striped(Paint base, Col stripe, float period, float width) {
-    return [=](float x, float y) {
-        Col c = base(x, y);
-        const float u = x + 8.0f * std::sin(y * 0.05f);
-        const float k = std::fabs(std::fmod(u + 1000.0f * period, period) / period - 0.5f) * 2.0f;  // 0 centre .. 1 edge
-        if (k < width) return Mix(c, WithAlpha(stripe, c.a), 0.75f * std::clamp((width - k) / 0.08f, 0.0f, 1.0f));
-        return c;
-    };
-}
-Paint Spotted(Paint base, Col spot, float cell, float radius) {
-    return [=](float x, float y) {
-        Col c = base(x, y);
-        const int ix = static_cast<int>(std::floor(x / cell)), iy = static_cast<int>(std::floor(y / cell));
-        const float ox = (Hash(ix, iy) * 0.6f + 0.2f) * cell, oy = (Hash(iy, ix + 7) * 0.6f + 0.2f) * cell;
-        const float d = Len(x - (ix * cell + ox), y - (iy * cell + oy)) - radius * (0.6f + 0.4f * Hash(ix + 3, iy));
-        if (d < 0) return Mix(c, WithAlpha(spot, c.a), std::clamp(-d / 1.5f, 0.0f, 1.0f) * 0.8f);
-        return c;
-    };
-}
-
 // ------------------------------------------------------------------------------------------------
 // A small raster, premultiplied internally.
 
@@ -414,147 +331,6 @@ private:
     int w_, h_;
     std::vector<float> d_;
 };
-
-// ------------------------------------------------------------------------------------------------
-// Part icons (256 x 256): a handle, spout or lid in a theme.
-
-struct Theme {
-    Col base;
-    std::function<Paint(Paint)> pattern;  // none: plain glaze
-};
-
-const Theme kClayTheme{kClay, nullptr};
-const Theme kMelonTheme{Hex("#4C9A4E"), [](Paint p) { return Striped(p, Hex("#1F5A27"), 30.0f, 0.32f); }};
-const Theme kFrogTheme{Hex("#7DB85A"), [](Paint p) { return Spotted(p, Hex("#4F8A3A"), 34.0f, 7.0f); }};
-
-void Part(Canvas& c, const Sdf& shape, const Theme& theme, float cx, float cy, float rx, float ry) {
-    c.Shadow(shape, 10.0f, 0.28f, 5.0f);
-    Paint paint = Shade(theme.base, cx, cy, rx, ry, 0.35f);
-    if (theme.pattern) paint = theme.pattern(paint);
-    c.Fill(shape, paint);
-    c.Edge(shape, 2.5f, Solid(WithAlpha(Scaled(theme.base, 0.6f), 0.55f)));
-}
-
-// A glossy streak along a stroke, so round parts read as tubes.
-void Gloss(Canvas& c, const Sdf& streak, float alpha = 0.35f) { c.Fill(streak, Solid(WithAlpha(Col{1, 1, 1, 1}, alpha)), 3.0f); }
-
-// An open end: the dark inside of a spout.
-void Opening(Canvas& c, float x, float y, float rx, float ry, const Theme& theme) {
-    c.Fill(Ellipse(x, y, rx, ry), Solid(Scaled(theme.base, 0.45f)));
-}
-
-// A smooth ear, thick at the top where the thumb rests and thin at the bottom.
-std::vector<Knot> EarPath() {
-    std::vector<Knot> path = Curve({54, 70, 17}, {206, 24, 20}, {200, 132, 15}, 16);
-    const std::vector<Knot> lower = Curve({200, 132, 15}, {196, 206, 11}, {60, 194, 8}, 16);
-    path.insert(path.end(), lower.begin() + 1, lower.end());
-    return path;
-}
-
-Sdf HandleShape(int variant) {
-    switch (variant) {
-        case 0:  // a round ear
-            return Union({Arc(112, 128, 70, 28, -112, 112), Segment(52, 62, 88, 62, 14), Segment(52, 194, 88, 194, 14)});
-        case 1: {  // an angular ear
-            Sdf frame = Subtract(RBox(128, 128, 76, 66, 28), RBox(128, 128, 48, 38, 12));
-            return Union({Intersect(frame, RightOf(96)), RBox(78, 76, 26, 14, 6), RBox(78, 180, 26, 14, 6)});
-        }
-        default:  // a tapering ear with a thumb rest
-            return Union({Tapered(EarPath()), Circle(122, 40, 13)});
-    }
-}
-
-void HandleGloss(Canvas& c, int variant) {
-    switch (variant) {
-        case 0: Gloss(c, Arc(112, 124, 64, 6, -95, -20)); break;
-        case 1: Gloss(c, Segment(110, 70, 180, 70, 3)); break;
-        default: {
-            std::vector<Knot> streak;
-            for (const Knot& k : EarPath()) streak.push_back({k.x - 3, k.y - k.r * 0.5f, std::max(2.0f, k.r * 0.18f)});
-            streak.resize(streak.size() / 2);
-            Gloss(c, Tapered(streak));
-            break;
-        }
-    }
-}
-
-std::vector<Knot> SpoutPath(int variant) {
-    switch (variant) {
-        case 0: return {{62, 192, 36}, {200, 82, 14}};
-        case 1: return Curve({54, 204, 34}, {190, 208, 22}, {206, 58, 11}, 14);
-        default: return {{64, 214, 28}, {206, 42, 10}};
-    }
-}
-
-void Spout(Canvas& c, int variant, const Theme& theme) {
-    const std::vector<Knot> path = SpoutPath(variant);
-    const Knot& tip = path.back();
-    Sdf shape = Union({Tapered(path), Circle(tip.x, tip.y, tip.r + 4)});
-    Part(c, shape, theme, 128, 128, 110, 110);
-    std::vector<Knot> streak;
-    for (const Knot& k : path) streak.push_back({k.x - k.r * 0.45f, k.y - k.r * 0.45f, std::max(2.0f, k.r * 0.16f)});
-    Gloss(c, Tapered(streak), 0.3f);
-    Opening(c, tip.x, tip.y, tip.r + 1, (tip.r + 1) * 0.55f, theme);
-}
-
-void Lid(Canvas& c, int variant, const Theme& theme, bool frogEyes) {
-    Sdf rim = RBox(128, 178, 104, 13, 7);
-    Sdf dome;
-    Sdf knob;
-    switch (variant) {
-        case 0:
-            dome = Intersect(Ellipse(128, 176, 90, 72), Above(176));
-            knob = Union({Circle(128, 86, 22), RBox(128, 108, 12, 10, 4)});
-            break;
-        case 1:
-            dome = Intersect(Ellipse(128, 176, 88, 36), Above(176));
-            knob = Union({RBox(128, 118, 18, 26, 8), RBox(128, 92, 28, 8, 6)});
-            break;
-        default:
-            dome = Intersect(Ellipse(128, 176, 90, 56), Above(176));
-            knob = Union({Circle(128, 102, 20), Polygon({{110, 96}, {146, 96}, {128, 62}})});
-            break;
-    }
-    if (frogEyes) knob = Union({Circle(100, 112, 22), Circle(156, 112, 22)});
-    Sdf shape = Union({rim, dome, knob});
-    Part(c, shape, theme, 128, 150, 110, 80);
-    Gloss(c, Intersect(Ellipse(108, 150, 52, 18), Above(156)), 0.25f);
-    if (frogEyes) {
-        for (float x : {100.0f, 156.0f}) {
-            c.Fill(Circle(x, 110, 13), Solid(kCream));
-            c.Fill(Circle(x + 2, 112, 7), Solid(Hex("#2B2A26")));
-            c.Fill(Circle(x - 2, 107, 2.5f), Solid(Col{1, 1, 1, 0.9f}));
-        }
-    }
-}
-
-void MelonDetails(Canvas& c, const std::string& part) {
-    if (part == "lid") {
-        // A band of red flesh with seeds along the rim, and a curly stem for the knob.
-        c.Fill(RBox(128, 178, 104, 7, 4), Solid(Hex("#E0504A")));
-        for (float x = 44; x <= 212; x += 24) c.Fill(Ellipse(x, 178, 3.5f, 2.2f), Solid(Hex("#2B2A26")));
-        c.Fill(Tapered(Curve({128, 70, 4}, {150, 44, 3}, {160, 62, 2}, 8)), Solid(Hex("#6B4A2E")));
-    }
-}
-
-void FrogDetails(Canvas& c, const std::string& part) {
-    if (part == "handle") c.Fill(Union({Ellipse(190, 120, 16, 10)}), Solid(Hex("#A8D47A", 0.9f)));
-}
-
-void PartIcon(const std::filesystem::path& dir, const std::string& part, int variant, const Theme& theme, const std::string& suffix) {
-    Canvas c(256, 256);
-    if (part == "handle") {
-        Part(c, HandleShape(variant), theme, 128, 128, 100, 100);
-        HandleGloss(c, variant);
-    } else if (part == "spout") {
-        Spout(c, variant, theme);
-    } else {
-        Lid(c, variant, theme, suffix == "_qingwa");
-    }
-    if (suffix == "_xigua") MelonDetails(c, part);
-    if (suffix == "_qingwa") FrogDetails(c, part);
-    c.Save(dir / (part + "_" + std::to_string(variant) + suffix + ".png"));
-}
 
 // ------------------------------------------------------------------------------------------------
 // Cards and panels.
@@ -733,11 +509,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    for (const char* part : {"handle", "spout", "lid"}) {
-        for (int v = 0; v < 3; ++v) PartIcon(comp, part, v, kClayTheme, "");
-        PartIcon(comp, part, 2, kMelonTheme, "_xigua");
-        PartIcon(comp, part, 1, kFrogTheme, "_qingwa");
-    }
     OptionCard(comp);
     OptionGlow(comp);
     RowPanel(comp);

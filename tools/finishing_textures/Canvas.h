@@ -167,7 +167,6 @@ public:
         for (std::size_t i = 0; i < pixels_.size(); ++i) {
             const Rgba& p = pixels_[i];
             const float a = std::clamp(p.a, 0.0f, 1.0f);
-            // Fully transparent pixels keep a neighbour-like colour so filtering leaves no dark fringe.
             rgba[i * 4 + 0] = static_cast<std::uint8_t>(std::lround(std::clamp(p.r, 0.0f, 1.0f) * 255.0f));
             rgba[i * 4 + 1] = static_cast<std::uint8_t>(std::lround(std::clamp(p.g, 0.0f, 1.0f) * 255.0f));
             rgba[i * 4 + 2] = static_cast<std::uint8_t>(std::lround(std::clamp(p.b, 0.0f, 1.0f) * 255.0f));

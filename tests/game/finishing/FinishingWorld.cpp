@@ -5,13 +5,16 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "framework/datatable/rows/DRSound.h"
 #include "framework/datatable/rows/DRUIForm.h"
 #include "framework/datatable/rows/DRUISound.h"
 #include "framework/runtime/DataComponents.h"
 #include "framework/runtime/ResourceComponent.h"
 #include "framework/runtime/SoundComponent.h"
+#include "framework/runtime/EventComponent.h"
 #include "game/GameTypes.h"
+#include "game/flow/StepEventArgs.h"
 #include "game/flow/StepManager.h"
 #include "game/teapot/Teapot.h"
 
@@ -32,6 +35,10 @@ FinishingWorld::FinishingWorld() {
     EXPECT_TRUE(tables.LoadDataTable<framework::DRUIForm>(ReadContent(table, "UIForm")).ok);
     EXPECT_TRUE(tables.LoadDataTable<framework::DRSound>(ReadContent(table, "Sound")).ok);
     EXPECT_TRUE(tables.LoadDataTable<framework::DRUISound>(ReadContent(table, "UISound")).ok);
+    Kilnvale::GameEntry::Event->Subscribe(Kilnvale::StepEventArgs::EventId(), [this](void* sender, framework::GameEventArgs& e) {
+        auto& step = static_cast<Kilnvale::StepEventArgs&>(e);
+        reports_.push_back({sender, step.Percent, step.Done, step.GameOver});
+    });
 }
 
 FinishingWorld::~FinishingWorld() {
@@ -74,6 +81,22 @@ void FinishingWorld::LoadScene(const std::string& name) {
     auto result = Kilnvale::GameEntry::Resource->Library().LoadScene(name);
     EXPECT_TRUE(result.Ok()) << result.ErrorText();
     for (auto& root : result.value) world_.TestScene().AddRoot(std::move(root));
+}
+
+namespace {
+engine::Vec2 ScreenCentre(engine::GameObject* object) {
+    engine::Canvas* canvas = engine::Canvas::RootCanvasOf(*object);
+    EXPECT_NE(canvas, nullptr) << object->name() << " is not on a canvas";
+    return canvas ? canvas->WorldToScreenPoint(object->transform()->position()) : engine::Vec2(0.0f);
+}
+}  // namespace
+
+void FinishingWorld::Tap(engine::GameObject* object) {
+    const engine::Vec2 at = ScreenCentre(object);
+    world_.PointerDown(at.x, at.y);
+    world_.Advance();
+    world_.PointerUp(at.x, at.y);
+    world_.Advance();
 }
 
 std::vector<std::string> FinishingWorld::SoundsHeld() const {

@@ -45,9 +45,21 @@ protected:
     }
     void CloseForm() { Kilnvale::GameEntry::UI->CloseUIForm(serial_); }
 
+    // A tap (down, then up a frame later) on the middle of a UI object, as a player's finger.
+    void Tap(engine::GameObject* object);
+
     // Clip names of the sounds the sound component holds now (playing or loading).
     std::vector<std::string> SoundsHeld() const;
     bool Holds(const std::string& clip) const;
+
+    // Every step event delivered so far, as the step manager would receive it.
+    struct StepReport {
+        void* sender;
+        int percent;
+        bool done;
+        bool gameOver;
+    };
+    std::vector<StepReport> reports_;
 
     testing_support::TestWorld world_;
     std::unique_ptr<framework::Framework> framework_;
