@@ -7,6 +7,9 @@
 #include "game/flow/CommonGame.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepManager.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
+#include "game/finishing/SettlementForm.h"
 
 namespace app {
 
@@ -53,6 +56,19 @@ void GameSession::WriteSummary(nlohmann::ordered_json& s) const {
     s["result"] = band ? nlohmann::ordered_json(Kilnvale::ToString(band->result)) : nlohmann::ordered_json();
     s["evaluate"] = band ? nlohmann::ordered_json(Kilnvale::ToString(band->evualuate)) : nlohmann::ordered_json();
     s["restarted"] = Kilnvale::ApplicationRestart::Requested();
+    // What the settlement screen shows, read off its labels.
+    Kilnvale::SettlementForm* settlement = nullptr;
+    if (auto* engine = engine::Engine::TryCurrent())
+        for (engine::Scene* scene : engine->Scenes().Scenes())
+            for (auto& root : scene->roots())
+                if (!settlement) settlement = root->GetComponentInChildren<Kilnvale::SettlementForm>(true);
+    auto label = [&](const engine::Ref<engine::Text>& text) {
+        return settlement && text ? nlohmann::ordered_json(text->text) : nlohmann::ordered_json();
+    };
+    s["name"] = settlement ? label(settlement->teapotName) : nlohmann::ordered_json();
+    s["cost"] = settlement ? label(settlement->costText) : nlohmann::ordered_json();
+    s["price"] = settlement ? label(settlement->priceText) : nlohmann::ordered_json();
+    s["revenue"] = settlement ? label(settlement->revenueText) : nlohmann::ordered_json();
     if (bot_) s["firing"] = bot_->FiringName();
 }
 
