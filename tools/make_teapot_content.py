@@ -23,7 +23,7 @@ import json
 import math
 import os
 
-from teapot_png import Raster, hash01, value_noise
+from teapot_png import Raster, value_noise
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(HERE, "..", "content")
@@ -215,7 +215,7 @@ MATERIALS = {
     "teapot_qingwa_reed": {"shader": "Lit", "floats": {"_Smoothness": 0.4}, "colors": {"_Color": [0.56, 0.6, 0.3, 1]}},
     # Hole targets: a glowing ring to dig at, and the dug hole.
     "teapot_hole_marker": {"shader": "Lit", "floats": {"_Smoothness": 0.8},
-                           "colors": {"_Color": [1.0, 0.78, 0.32, 1], "_EmissionColor": [0.5, 0.34, 0.08, 1]}},
+                           "colors": {"_Color": [1.0, 0.76, 0.3, 1], "_EmissionColor": [0.3, 0.2, 0.05, 1]}},
     "teapot_hole": {"shader": "Transparent", "colors": {"_Color": [1, 1, 1, 1]}, "textures": {"_MainTex": "teapot/hole"}},
 }
 
@@ -308,7 +308,7 @@ def shared_meshes():
     tube("bottom", [(0, 0, -BOTTOM_THICKNESS), (0, 0, 0)], [BOTTOM_RADIUS, BOTTOM_RADIUS], sides=48)
     mesh("seal_decal", {"generator": "quad", "width": 0.11, "height": 0.11})
     # A glowing bead half sunk into the wall: it reads the same on a slanted wall as on an upright one.
-    sphere("hole_marker", 0.55, rings=10, segments=16)
+    sphere("hole_marker", 0.45, rings=10, segments=16)
     mesh("hole_decal", {"generator": "quad", "width": 2.0, "height": 2.0})
 
 
@@ -323,8 +323,9 @@ def bottom(material):
 
 
 # Hole targets: (child name, angle from -z towards +x in degrees, height). All three face the
-# front-right, where both the hole step's front camera and a side camera see them.
-HOLES = [("huzuiHole", 22.0, 0.06), ("bashouHole", 62.0, 0.09), ("hugaiziHole", 40.0, 0.12)]
+# hole step's camera in front of the teapot (the spout's right where the spout goes), far enough
+# apart that their touch circles barely meet on the narrowest body.
+HOLES = [("huzuiHole", 0.0, 0.06), ("bashouHole", 30.0, 0.095), ("hugaiziHole", -30.0, 0.125)]
 HOLE_START_RADIUS = 0.26   # outside the widest body (0.2)
 HOLE_WORLD_SIZE = 0.01     # touch radius in world units; also the marker's scale
 DECAL_CONTAINER_SCALE = 1.0 / MAIN_SCALE  # makes a hole's local scale its world scale
@@ -548,11 +549,11 @@ def qingwa():
           deco("budStem", side_tube("qingwa_bud_stem", [(0.04, -0.0015, 0.0035), (0.05, 0.003, 0.003)], +1, sides=6),
                skin)]),
         # A frog's hind leg: thigh from the shoulder, knee out, shin back to a webbed foot.
-        (side_tube("qingwa_bashou1", [(-0.022, 0.004, 0.017), (0, 0, 0.017), (0.03, -0.004, 0.016), (0.058, -0.018, 0.013),
-                                      (0.075, -0.036, 0.011), (0.069, -0.053, 0.0085), (0.052, -0.068, 0.007),
+        (side_tube("qingwa_bashou1", [(-0.022, 0.004, 0.02), (0, 0, 0.02), (0.03, -0.004, 0.019), (0.058, -0.018, 0.0155),
+                                      (0.075, -0.036, 0.012), (0.069, -0.053, 0.0085), (0.052, -0.068, 0.007),
                                       (0.034, -0.08, 0.0065), (0.028, -0.086, 0.0068), (0.0, -0.088, 0.006),
                                       (-0.07, -0.088, 0.006)], +1), skin,
-         [deco("knee", sphere("qingwa_knee", 0.0125), skin, position=(0, -0.037, 0.073))] + toes),
+         [deco("knee", sphere("qingwa_knee", 0.0135), skin, position=(0, -0.037, 0.073))] + toes),
         # A reed.
         (reed("qingwa_bashou2", [(-0.02, 0.003, 0.0085), (0, 0, 0.0085), (0.035, 0.0, 0.0085), (0.06, -0.012, 0.0085),
                                  (0.068, -0.045, 0.0085), (0.06, -0.08, 0.0085), (0.035, -0.095, 0.0085),
@@ -611,8 +612,8 @@ def qingwa():
 CLIPS = ["teapot/step4start01", "teapot/step5start01", "teapot/StepSealEnd"]
 
 
-def template(spec):
-    root_name, key, body_material, bottom_material, handles, spouts, lids = spec
+def template(design):
+    root_name, key, body_material, bottom_material, handles, spouts, lids = design
     children = [obj("hushen", renderer("teapot/body_placeholder", body_material) +
                     [{"type": "MeshCollider", "sharedMesh": "teapot/body_placeholder"}]),
                 bottom(bottom_material), holes()]
@@ -654,9 +655,9 @@ def clips():
 def main():
     os.makedirs(os.path.join(CONTENT, "textures", "teapot"), exist_ok=True)
     shared_meshes()
-    specs = [classic(), xigua(), qingwa()]
-    for spec in specs:
-        template(spec)
+    designs = [classic(), xigua(), qingwa()]
+    for design in designs:
+        template(design)
     for name, doc in MESHES.items():
         write(f"meshes/teapot/{name}.json", doc)
     for name, doc in MATERIALS.items():

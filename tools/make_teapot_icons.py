@@ -3,7 +3,7 @@
 content/textures/teapot/<theme>_<part><index>.png (the icons TeapotConfig lists).
 
 Handles and spouts are drawn from the side the selection camera sees them from (the +x side: the
-body to the left of a handle, to the right of a spout); lids from the front right and a little above.
+body to the left of a handle, to the right of a spout); lids from that side too, a little to the front and above.
 A small z-buffered rasterizer shades each part in its materials' colours, with a dark rim so that
 the icon reads on any background. Run after make_teapot_content.py:
 
@@ -192,8 +192,8 @@ def gather(o, chain, out, top=True):
 # Drawing
 
 def view_basis(part):
-    if part == "hugaizi":  # front right, from a little above
-        yaw, pitch = math.radians(-40), math.radians(28)
+    if part == "hugaizi":  # from the selection camera's side, a little to the front and above
+        yaw, pitch = math.radians(-70), math.radians(28)
     else:  # from +x, looking along -x
         yaw, pitch = math.radians(-90), math.radians(6)
     forward = (math.sin(yaw) * math.cos(pitch), -math.sin(pitch), math.cos(yaw) * math.cos(pitch))

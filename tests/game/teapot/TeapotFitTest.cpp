@@ -4,6 +4,7 @@
 // stands in its main pose.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
