@@ -240,7 +240,7 @@ def hgrad(left, right, x0, x1):
     return lambda x, y: mix(left, right, (x - x0) / (x1 - x0))
 
 
-def shade(base, cx, cy, rx, ry, light=(-0.45, -0.55, 0.70), spec=0.35):
+def shade(base, cx, cy, rx, ry, light=(-0.45, -0.55, 0.70), gloss=0.35):
     """A body lit like a sphere: lambert plus a soft highlight, on the ellipse's pseudo normal."""
     ln = math.sqrt(sum(v * v for v in light))
     lx, ly, lz = (v / ln for v in light)
@@ -252,7 +252,7 @@ def shade(base, cx, cy, rx, ry, light=(-0.45, -0.55, 0.70), spec=0.35):
         lam = max(0.0, nx * lx + ny * ly + nz * lz)
         hx, hy, hz = lx, ly, lz + 1.0
         hl = math.sqrt(hx * hx + hy * hy + hz * hz)
-        s = max(0.0, (nx * hx + ny * hy + nz * hz) / hl) ** 24 * spec
+        s = max(0.0, (nx * hx + ny * hy + nz * hz) / hl) ** 24 * gloss
         v = 0.58 + 0.47 * lam
         return (min(1.0, base[0] * v + s), min(1.0, base[1] * v + s), min(1.0, base[2] * v + s), base[3])
     return f

@@ -30,7 +30,7 @@ protected:
 
 struct LayoutCase {
     const char* name;
-    RectSpec spec;
+    RectSpec layout;
     Rect rect;
     Vec2 localPosition;
 };
@@ -46,7 +46,7 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectInsideItsParent) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RectTransform* rt = Rt(AddUi(parent, c.name, c.spec));
+        RectTransform* rt = Rt(AddUi(parent, c.name, c.layout));
         ExpectRect(rt->rect(), c.rect);
         ExpectVec2(Vec2(rt->localPosition()), c.localPosition, "localPosition");
     }

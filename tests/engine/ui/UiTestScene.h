@@ -22,11 +22,11 @@ struct RectSpec {
 
 inline RectTransform* Rt(GameObject* object) { return static_cast<RectTransform*>(object->transform()); }
 
-inline void Apply(RectTransform* rt, const RectSpec& spec) {
-    rt->SetAnchors(spec.anchorMin, spec.anchorMax);
-    rt->SetPivot(spec.pivot);
-    rt->SetSizeDelta(spec.sizeDelta);
-    rt->SetAnchoredPosition(spec.anchoredPosition);
+inline void Apply(RectTransform* rt, const RectSpec& layout) {
+    rt->SetAnchors(layout.anchorMin, layout.anchorMax);
+    rt->SetPivot(layout.pivot);
+    rt->SetSizeDelta(layout.sizeDelta);
+    rt->SetAnchoredPosition(layout.anchoredPosition);
 }
 
 inline GameObject* AddCanvas(testing_support::TestWorld& world, const std::string& name, int sortingOrder = 0) {
@@ -36,9 +36,9 @@ inline GameObject* AddCanvas(testing_support::TestWorld& world, const std::strin
     return world.TestScene().AddRoot(std::move(object));
 }
 
-inline GameObject* AddUi(GameObject* parent, const std::string& name, const RectSpec& spec = {}) {
+inline GameObject* AddUi(GameObject* parent, const std::string& name, const RectSpec& layout = {}) {
     auto object = CreateUiObject(name);
-    Apply(Rt(object.get()), spec);
+    Apply(Rt(object.get()), layout);
     return parent->AddChild(std::move(object));
 }
 
