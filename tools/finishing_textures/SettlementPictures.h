@@ -134,8 +134,8 @@ inline Canvas Seal(const Font& font, const std::string& chinese, const std::stri
     c.Fill([&](float x, float y) { return latin(x, y) - 0.6f; }, paper);
     c.MultiplyAlpha([&](float x, float y) {
         const float wear = Fbm(x * 0.08f, y * 0.08f, seed);
-        const float speck = Noise(x * 0.5f, y * 0.5f, seed + 5);
-        return 1.0f - Smooth(0.68f, 0.8f, wear) * 0.55f - Smooth(0.86f, 0.95f, speck) * 0.6f;
+        const float fleck = Noise(x * 0.5f, y * 0.5f, seed + 5);
+        return 1.0f - Smooth(0.68f, 0.8f, wear) * 0.55f - Smooth(0.86f, 0.95f, fleck) * 0.6f;
     });
     return c;
 }
