@@ -1,4 +1,5 @@
 #include "tests/game/finishing/FinishingWorld.h"
+#include "tests/support/StepConfig.h"
 
 #include "engine/content/ContentKind.h"
 #include "engine/mesh/MeshGenerators.h"
@@ -53,19 +54,7 @@ std::string FinishingWorld::ReadContent(int kind, const std::string& name) const
     return text;
 }
 
-Kilnvale::StepManager* FinishingWorld::LoadStepManager() {
-    engine::Json document;
-    std::string error;
-    EXPECT_TRUE(Kilnvale::GameEntry::Resource->Library().ReadDocument(engine::ContentKind::Template, "Entities/Step", document, error))
-        << error;
-    framework::TemplateAsset asset{"Entities/Step", document, ""};
-    std::unique_ptr<engine::GameObject> copy = Kilnvale::GameEntry::Resource->Instantiate(asset);
-    if (!copy) return nullptr;
-    auto* manager = copy->GetComponent<Kilnvale::StepManager>();
-    world_.TestScene().AddRoot(std::move(copy));
-    Kilnvale::GameEntry::Step = manager;
-    return manager;
-}
+Kilnvale::StepManager* FinishingWorld::LoadStepManager() { return testing_support::LoadShippedStepManager(world_); }
 
 Kilnvale::Teapot* FinishingWorld::MakeTeapot() {
     engine::GameObject* root = world_.Create("Teapot");

@@ -1,4 +1,5 @@
 #include "tests/game/hud/HudWorld.h"
+#include "tests/support/StepConfig.h"
 
 #include <filesystem>
 
@@ -60,19 +61,6 @@ std::string HudWorld::Localized(const std::string& key) const {
     return Kilnvale::GameEntry::Localization->GetString(key);
 }
 
-Kilnvale::StepManager* HudWorld::LoadStepManager() {
-    engine::Json document;
-    std::string error;
-    EXPECT_TRUE(Kilnvale::GameEntry::Resource->Library().ReadDocument(engine::ContentKind::Template, "Entities/Step",
-                                                                       document, error))
-        << error;
-    framework::TemplateAsset asset{"Entities/Step", document, ""};
-    std::unique_ptr<engine::GameObject> copy = Kilnvale::GameEntry::Resource->Instantiate(asset);
-    if (!copy) return nullptr;
-    auto* manager = copy->GetComponent<Kilnvale::StepManager>();
-    world_.TestScene().AddRoot(std::move(copy));
-    Kilnvale::GameEntry::Step = manager;
-    return manager;
-}
+Kilnvale::StepManager* HudWorld::LoadStepManager() { return testing_support::LoadShippedStepManager(world_); }
 
 }  // namespace hud_testing
