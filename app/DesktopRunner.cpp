@@ -3,7 +3,7 @@
 
 #include "app/Runners.h"
 #include "backends/desktop/DesktopPlatform.h"
-#include "backends/desktop/Screenshot.h"
+#include "backends/gles/Screenshot.h"
 #include "backends/null/NullAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "backends/desktop/GlesRenderer.h"
-#include "backends/desktop/GlfwWindow.h"
+#include "backends/gles/GlesRenderer.h"
+#include "backends/glfw/GlfwWindow.h"
 #include "engine/mesh/MeshGenerators.h"
 
 namespace {

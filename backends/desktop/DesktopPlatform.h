@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "backends/desktop/GlesRenderer.h"
-#include "backends/desktop/GlfwWindow.h"
-#include "backends/desktop/OpenAlAudio.h"
+#include "backends/gles/GlesRenderer.h"
+#include "backends/glfw/GlfwWindow.h"
+#include "backends/openal/OpenAlAudio.h"
 
 namespace backends {
 

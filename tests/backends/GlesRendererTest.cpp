@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "backends/desktop/Screenshot.h"
+#include "backends/gles/Screenshot.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/core/Log.h"
 #include "tests/backends/ReferenceScene.h"

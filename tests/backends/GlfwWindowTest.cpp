@@ -1,4 +1,4 @@
-#include "backends/desktop/GlfwWindow.h"
+#include "backends/glfw/GlfwWindow.h"
 
 #include <gtest/gtest.h>
 

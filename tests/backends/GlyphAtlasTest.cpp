@@ -1,4 +1,4 @@
-#include "backends/desktop/GlyphAtlas.h"
+#include "backends/gles/GlyphAtlas.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ class GlyphAtlasFontTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        font_ = FontFace::Load(FontFace::ResolvePath(""), error);
+        font_ = engine::FontFace::Load(engine::FontFace::ResolvePath(""), error);
         if (!font_) GTEST_SKIP() << error;
     }
     // True when the glyph's pixels in the page equal a fresh rasterisation.
@@ -54,7 +54,7 @@ protected:
                     return false;
         return true;
     }
-    std::unique_ptr<FontFace> font_;
+    std::unique_ptr<engine::FontFace> font_;
 };
 
 TEST_F(GlyphAtlasFontTest, GrowsThenPagesThenStartsOverKeepingGlyphsIntact) {

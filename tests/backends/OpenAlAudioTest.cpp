@@ -1,4 +1,4 @@
-#include "backends/desktop/OpenAlAudio.h"
+#include "backends/openal/OpenAlAudio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "backends/desktop/UiFill.h"
+#include "backends/gles/UiFill.h"
 
 #include <gtest/gtest.h>
 

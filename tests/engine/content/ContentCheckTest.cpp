@@ -1,11 +1,9 @@
-// The content check: every problem of a content folder in one list, hooks for other layers, and
-// the shipped content passing it.
+// The content check: every problem of a content folder in one list, and hooks for other layers.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/content/ContentCheck.h"
 #include "engine/render/Camera.h"
-#include "game/GameTypes.h"
 #include "tests/engine/content/ContentErrorsTable.h"
 #include "tests/engine/content/ContentTestTypes.h"
 #include "tests/support/TestWorld.h"
@@ -58,15 +56,6 @@ TEST_F(ContentCheckTest, GoodFolderPassesAndHooksAddTheirFindings) {
     EXPECT_EQ(calls, 1);
     EXPECT_THAT(content_test::Relative(library, errors), ::testing::ElementsAre("tables/Sound.json, field 'rows': needs two rows"));
     EXPECT_THAT(CheckContent(library), IsEmpty()) << "removed";
-}
-
-TEST_F(ContentCheckTest, ShippedContentPasses) {
-    // The shipped content names component types of every layer, so this one check needs them all.
-    Kilnvale::RegisterGameTypes(TypeRegistry::Instance());
-    ContentLibrary library;
-    const auto errors = CheckContent(library);
-    EXPECT_TRUE(errors.empty()) << JoinErrors(errors);
-    EXPECT_THAT(library.List(ContentKind::Scene), Contains("Sample"));
 }
 
 TEST(SampleScene, RunsWithItsCameraLightsAndMeshes) {

@@ -1,5 +1,5 @@
 #include "tests/game/finishing/FinishingWorld.h"
-#include "tests/support/StepConfig.h"
+#include "tests/game/support/StepConfig.h"
 
 #include "engine/content/ContentKind.h"
 #include "engine/mesh/MeshGenerators.h"

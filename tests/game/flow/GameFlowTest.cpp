@@ -11,7 +11,7 @@
 #include "game/hud/MainForm.h"
 #include "game/hud/MenuForm.h"
 #include "game/teapot/DigHole.h"
-#include "tests/support/GameWorld.h"
+#include "tests/game/support/GameWorld.h"
 
 using namespace Kilnvale;
 using testing_support::GameWorld;

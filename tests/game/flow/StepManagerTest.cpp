@@ -4,7 +4,7 @@
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepManager.h"
 #include "game/hud/MenuForm.h"
-#include "tests/support/GameWorld.h"
+#include "tests/game/support/GameWorld.h"
 
 using namespace Kilnvale;
 using testing_support::GameWorld;

@@ -1,5 +1,5 @@
 #include "tests/game/hud/HudWorld.h"
-#include "tests/support/StepConfig.h"
+#include "tests/game/support/StepConfig.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "tests/support/GameWorld.h"
+#include "tests/game/support/GameWorld.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepManager.h"
 #include "game/teapot/DigHole.h"

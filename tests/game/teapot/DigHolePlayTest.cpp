@@ -9,7 +9,7 @@
 #include "game/teapot/DigHole.h"
 #include "game/teapot/Hole.h"
 #include "game/teapot/Teapot.h"
-#include "tests/support/GameWorld.h"
+#include "tests/game/support/GameWorld.h"
 
 using namespace Kilnvale;
 

@@ -1,0 +1,49 @@
+#pragma once
+// GPU copies of textures, keyed by the texture and refreshed when its revision moves on. Rows are
+// flipped on upload so that v = 0 is the bottom of the image, as mesh and sprite coordinates expect.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "backends/gles/Gl.h"
+#include "engine/assets/Texture.h"
+
+namespace backends {
+
+class TextureCache {
+public:
+    explicit TextureCache(std::uint64_t keepUnusedFrames = 300);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The GL texture for `texture`; a 1 x 1 white one for nullptr or a texture without pixels.
+    GLuint Get(const engine::Texture* texture, std::uint64_t frame);
+    GLuint White() const { return white_; }
+    void Collect(std::uint64_t frame);
+
+    std::size_t Size() const { return entries_.size(); }
+    std::uint64_t Uploads() const { return uploads_; }
+
+private:
+    struct Entry {
+        GLuint id = 0;
+        std::uint64_t revision = 0;
+        int width = 0, height = 0;
+        int gpuWidth = 0, gpuHeight = 0;  // storage allocated on the GPU
+        const void* pixels = nullptr;  // with the size, guards against a new texture at a reused address
+        std::string name;
+        bool linear = true, repeat = false;
+        bool valid = false;
+        std::uint64_t lastUsedFrame = 0;
+    };
+    void Upload(const engine::Texture& texture, Entry& entry);
+    static void ApplySampling(const Entry& entry);
+
+    std::unordered_map<const engine::Texture*, Entry> entries_;
+    GLuint white_ = 0;
+    std::uint64_t keepUnusedFrames_;
+    std::uint64_t uploads_ = 0;
+};
+
+}  // namespace backends

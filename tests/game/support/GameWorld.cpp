@@ -1,0 +1,53 @@
+#include "tests/game/support/GameWorld.h"
+
+#include "framework/core/TypeName.h"
+#include "framework/runtime/EventComponent.h"
+#include "framework/runtime/FsmComponent.h"
+#include "framework/runtime/ProcedureComponent.h"
+#include "game/flow/CommonGame.h"
+#include "game/flow/GameEntry.h"
+#include "game/flow/StepEventArgs.h"
+
+namespace testing_support {
+
+namespace {
+std::string Short(const std::string& name) {
+    const auto colon = name.rfind(':');
+    return colon == std::string::npos ? name : name.substr(colon + 1);
+}
+}  // namespace
+
+GameWorld::GameWorld(bool noSdk) {
+    Kilnvale::GameOptions options;
+    options.contentRoot = KILNVALE_SOURCE_DIR "/content";
+    options.noSdk = noSdk;
+    game_ = std::make_unique<Kilnvale::GameApp>(world_.Engine(), options);
+}
+
+GameWorld::~GameWorld() { game_.reset(); }
+
+bool GameWorld::AdvanceUntil(const std::function<bool()>& condition, float maxSeconds) {
+    const float end = world_.Engine().GetTime().time + maxSeconds;
+    while (!condition()) {
+        if (world_.Engine().GetTime().time >= end) return false;
+        world_.Advance();
+    }
+    return true;
+}
+
+void GameWorld::FireStep(int percent, bool done, bool gameOver) {
+    Kilnvale::GameEntry::Event->Fire(this, Kilnvale::StepEventArgs::Create(percent, done, gameOver));
+}
+
+std::string GameWorld::CurrentGameState() const {
+    if (!Kilnvale::GameEntry::Fsm) return {};
+    auto* fsm = Kilnvale::GameEntry::Fsm->Manager().GetFsm<Kilnvale::CommonGame>("pottery");
+    return fsm ? Short(fsm->CurrentStateName()) : std::string();
+}
+
+std::string GameWorld::CurrentProcedure() const {
+    auto* p = Kilnvale::GameEntry::Procedure ? Kilnvale::GameEntry::Procedure->CurrentProcedure() : nullptr;
+    return p ? Short(framework::TypeName(typeid(*p))) : std::string();
+}
+
+}  // namespace testing_support
