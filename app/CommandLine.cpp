@@ -35,6 +35,8 @@ std::string UsageText() {
            "  --settings FILE       keep settings in FILE (headless runs keep none by default)\n"
            "  --no-sdk              run without the publisher services\n"
            "  --autoplay            a bot plays whole games by touching the screen\n"
+           "  --speed N             with fixed steps (headless, --autoplay): N frames of the game\n"
+           "                        for each frame shown (default 1)\n"
            "    --level N --skill best|good|poor --firing low|mid|high\n"
            "  --scene NAME          play a content scene as it is (e.g. Sample) instead of the game\n"
            "  --check-content       load every content document and report problems\n"
@@ -83,6 +85,12 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
             if (x == std::string::npos || !ParseInt(v.substr(0, x), o.width) || !ParseInt(v.substr(x + 1), o.height) ||
                 o.width < 64 || o.height < 64) {
                 error = "--size needs WIDTHxHEIGHT in pixels (at least 64x64), not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--speed") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, o.speed) || o.speed < 1 || o.speed > 1000) {
+                error = "--speed needs a whole number of frames from 1 to 1000, not '" + v + "'";
                 return std::nullopt;
             }
         } else if (arg == "--games") {

@@ -118,10 +118,20 @@ bool GameRun::Frame() {
             return true;
         }
     }
+    // Fixed steps may run faster than shown: several frames of the game for each one drawn.
+    const int steps = fixedStep_ ? std::max(1, options_.speed) : 1;
+    for (int i = 0; i < steps; ++i)
+        if (!Step(i == steps - 1)) return false;
+    if (window) window->SwapBuffers();
+    return true;
+}
+
+bool GameRun::Step(bool draw) {
     if (budget_ >= 0 && frame_ >= budget_) {
         Finish(0);
         return false;
     }
+    engine::IWindow* window = platform_.window;
     engine::Engine& engine = *engine_;
     float dt = NextStep();
     // A replay shows a recorded game with its own steps and touches.
@@ -132,10 +142,10 @@ bool GameRun::Frame() {
     }
     if (window) engine.SetScreenSize(window->FramebufferWidth(), window->FramebufferHeight());
     session_.BeforeFrame(engine);
+    engine.SetDrawing(draw);
     engine.Tick(dt);
     if (!options_.recordFile.empty()) record_.Add(dt, engine.GetInput().FrameEvents());
     session_.AfterFrame(engine);
-    if (window) window->SwapBuffers();
     ++frame_;
 
     if (window && !options_.screenshotFile.empty() && options_.frames > 0 && frame_ >= options_.frames) {

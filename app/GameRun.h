@@ -52,6 +52,8 @@ public:
 private:
     bool StartGame(std::string& error);
     void EndGame();
+    // One frame of the game, drawn or not; false once the run is over.
+    bool Step(bool draw);
     float NextStep();
     void Finish(int exitCode);
 
