@@ -44,12 +44,14 @@ public:
                 continue;
             }
             TRow row;
-            std::string error;
-            if (!row.Parse(rowJson, error)) {
-                report(RowError(i, error.empty() ? std::string("cannot be parsed") : error));
+            engine::LoadContext context;
+            context.file = RowLabel(i);
+            engine::ReadFields(engine::DescribedFields<TRow>(), rowJson, row, context, "a " + Label() + " row");
+            if (!context.Ok()) {
+                for (const engine::ContentError& error : context.errors) report(error.ToString());
                 continue;
             }
-            const int id = static_cast<int>(row.Id());
+            const int id = static_cast<int>(row.id);
             if (auto [it, added] = documentIndexById.emplace(id, i); !added) {
                 report(DuplicateIdError(i, id, it->second));
                 continue;

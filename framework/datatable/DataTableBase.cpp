@@ -31,8 +31,10 @@ LoadResult DataTableBase::RowsOf(std::string_view jsonText, nlohmann::json& docu
     return LoadResult::Success();
 }
 
+std::string DataTableBase::RowLabel(std::size_t index) const { return fmt::format("Data table '{}' rows[{}]", label_, index); }
+
 std::string DataTableBase::RowError(std::size_t index, std::string_view problem) const {
-    return fmt::format("Data table '{}' rows[{}]: {}", label_, index, problem);
+    return fmt::format("{}: {}", RowLabel(index), problem);
 }
 
 std::string DataTableBase::DuplicateIdError(std::size_t index, int id, std::size_t firstIndex) const {

@@ -1,6 +1,6 @@
 #pragma once
 // The part of a data table that does not depend on its row type: name, shape checks of the
-// document, and error messages "Data table 'Sound' rows[3]: field 'AssetName' is missing".
+// document, and error messages "Data table 'Sound' rows[3], field 'AssetName': is missing".
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -31,6 +31,8 @@ protected:
     // Finds the "rows" array of a document; the error when there is none.
     LoadResult RowsOf(std::string_view jsonText, nlohmann::json& document, const nlohmann::json*& rows) const;
     std::string RowError(std::size_t index, std::string_view problem) const;
+    // "Data table 'Sound' rows[3]", where the messages about one row begin.
+    std::string RowLabel(std::size_t index) const;
     std::string DuplicateIdError(std::size_t index, int id, std::size_t firstIndex) const;
 
 private:
