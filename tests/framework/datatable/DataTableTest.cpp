@@ -36,7 +36,7 @@ TEST(DataTableTest, EveryBadRowIsReportedWithTableIndexAndField) {
     ASSERT_TRUE(table.Load(kSounds));
     const DRSound* before = table.GetDataRow(30001);
 
-    LoadResult result = table.Load(R"({"rows": [
+    engine::LoadResult<> result = table.Load(R"({"rows": [
       {"Id": 30001, "AssetName": "WheelSpin"},
       {"Id": 30004},
       "KilnFire",
@@ -44,8 +44,8 @@ TEST(DataTableTest, EveryBadRowIsReportedWithTableIndexAndField) {
       {"Id": 30005, "AssetName": "Loud", "Volume": "loud"},
       {"Id": 30006, "AssetName": "Fine"}
     ]})");
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error,
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.ErrorText(),
               "Data table 'Sound' rows[1], field 'AssetName': is missing\n"
               "Data table 'Sound' rows[2]: should be an object\n"
               "Data table 'Sound' rows[3]: duplicate Id 30001 (also rows[0])\n"
@@ -69,9 +69,9 @@ TEST(DataTableTest, DocumentsWithoutRowsAreRefused) {
     };
     for (const Case& c : cases) {
         DataTable<DRScene> table;  // unnamed: messages use the row type
-        LoadResult result = table.Load(c.json);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.error.rfind(c.message, 0), 0u) << result.error;
+        engine::LoadResult<> result = table.Load(c.json);
+        EXPECT_FALSE(result.Ok());
+        EXPECT_EQ(result.ErrorText().rfind(c.message, 0), 0u) << result.ErrorText();
     }
 }
 
@@ -84,12 +84,12 @@ TEST(DataTableManagerTest, TablesAreKeptByRowTypeAndName) {
     EXPECT_EQ(manager.GetDataTable<DRSound>("Extra")->Count(), 0);
     EXPECT_EQ(manager.GetDataTable<DRScene>(), nullptr);
 
-    LoadResult duplicate = manager.LoadDataTable<DRSound>(kSounds);
-    EXPECT_FALSE(duplicate.ok);
-    EXPECT_NE(duplicate.error.find("already exists"), std::string::npos);
+    engine::LoadResult<> duplicate = manager.LoadDataTable<DRSound>(kSounds);
+    EXPECT_FALSE(duplicate.Ok());
+    EXPECT_NE(duplicate.ErrorText().find("already exists"), std::string::npos);
 
-    LoadResult broken = manager.LoadDataTable<DRScene>(R"({"rows": [{"Id": 1}]})");
-    EXPECT_EQ(broken.error, "Data table 'DRScene' rows[0], field 'AssetName': is missing");
+    engine::LoadResult<> broken = manager.LoadDataTable<DRScene>(R"({"rows": [{"Id": 1}]})");
+    EXPECT_EQ(broken.ErrorText(), "Data table 'DRScene' rows[0], field 'AssetName': is missing");
     EXPECT_FALSE(manager.HasDataTable<DRScene>());  // a failed load keeps no table
 
     EXPECT_TRUE(manager.DestroyDataTable<DRSound>("Extra"));
