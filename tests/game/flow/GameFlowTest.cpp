@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render/MeshFilter.h"
 #include "framework/runtime/FsmComponent.h"
 #include "framework/runtime/SceneComponent.h"
 #include "framework/runtime/UIComponent.h"
@@ -10,7 +12,9 @@
 #include "game/flow/StepManager.h"
 #include "game/hud/MainForm.h"
 #include "game/hud/MenuForm.h"
+#include "game/shaping/Pottery.h"
 #include "game/teapot/DigHole.h"
+#include "game/teapot/Teapot.h"
 #include "tests/game/support/GameWorld.h"
 
 using namespace Kilnvale;
@@ -76,6 +80,14 @@ TEST_F(GameFlowTest, AWholeGameWalksEveryStepToTheRestart) {
     ASSERT_NE(step->levelResultConfig, nullptr);
     EXPECT_EQ(step->levelResultConfig->result, TeapotResult::JiPin) << "85% lies in the superb band";
     EXPECT_EQ(step->wheelPercent, 85);
+    // The throw becomes the teapot's body, for the eye and for the drill's rays alike.
+    Pottery* thrown = step->GetPottery();
+    engine::GameObject* body = step->teapot ? step->teapot->Hushen() : nullptr;
+    ASSERT_NE(thrown, nullptr);
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->activeInHierarchy());
+    EXPECT_EQ(body->GetComponent<engine::MeshFilter>()->sharedMesh, thrown->GetMesh());
+    EXPECT_EQ(body->GetComponent<engine::MeshCollider>()->sharedMesh(), thrown->GetMesh());
     // The drill reports its own percent every frame; this walk stands in for it.
     if (auto* dig = step->CurrentStepRoot()->gameObject()->GetComponent<DigHole>()) dig->SetEnabled(false);
     FinishStep(100, false, "CompState");
