@@ -37,20 +37,9 @@ class GameFlowTest : public ::testing::Test {
 protected:
     GameWorld game;
 
-    void EnterGame() {
-        ASSERT_TRUE(game.AdvanceUntil([] { return OpenMenu() != nullptr; }, 5.0f)) << "the menu never opened";
-        ASSERT_TRUE(game.AdvanceUntil([] { return GameEntry::Step != nullptr; }, 5.0f)) << "the step configuration never loaded";
-        OpenMenu()->OnStartButtonClick();
-        ASSERT_TRUE(game.AdvanceUntil([&] { return game.CurrentGameState() == "FlatState"; }, 5.0f));
-    }
-    // Waits for the step's intro, reports the percent, and presses the next button.
+    void EnterGame() { ASSERT_TRUE(game.StartGame()) << "no game started from the menu"; }
     void FinishStep(int percent, bool done, const std::string& nextState) {
-        ASSERT_TRUE(game.AdvanceUntil([] { return GameEntry::Step->Opration; }, 5.0f)) << "the step never became operable";
-        game.FireStep(percent, done);
-        ASSERT_TRUE(game.AdvanceUntil([&] { return game.CurrentGameState() == "NextStepState"; }, 3.0f));
-        ASSERT_TRUE(game.AdvanceUntil([] { return MainForm::GetInstance()->CanNext(); }, 1.0f));
-        MainForm::GetInstance()->Submit();
-        game.Advance();
+        ASSERT_TRUE(game.FinishStep(percent, done)) << "the step did not finish";
         EXPECT_EQ(game.CurrentGameState(), nextState);
     }
 };
