@@ -109,14 +109,31 @@ TEST_F(GameFlowTest, AWholeGameWalksEveryStepToTheRestart) {
     EXPECT_EQ(GameEntry::Fsm->Manager().GetFsm<CommonGame>("pottery")->CurrentStateName().find("SettlementState") != std::string::npos, true);
 }
 
-TEST_F(GameFlowTest, LevelsWrapAndTheLevelPicksTheTeapotType) {
+TEST_F(GameFlowTest, LevelsWrapInTheMenu) {
     ASSERT_TRUE(game.AdvanceUntil([] { return OpenMenu() && GameEntry::Step; }, 5.0f));
     engine::LogCapture log;
-    for (int i = 0; i < 3; ++i) OpenMenu()->SwitchLevel();
-    EXPECT_EQ(GameEntry::Step->level, 0);
-    EXPECT_TRUE(log.Has("切换关卡:1"));
-    EXPECT_TRUE(log.Has("切换关卡:2"));
-    EXPECT_TRUE(log.Has("切换关卡:0"));
+    const int levels = GameEntry::Step->LevelCount();
+    ASSERT_GE(levels, 3);
+    for (int i = 1; i <= levels; ++i) {
+        OpenMenu()->SwitchLevel();
+        EXPECT_EQ(GameEntry::Step->level, i % levels);
+        EXPECT_TRUE(log.Has("切换关卡:" + std::to_string(i % levels)));
+    }
+}
+
+// The level's content names its teapot; a game of that level shows that one.
+TEST(GameLevelTest, EachLevelShowsTheTeapotItNames) {
+    int levels = 1;
+    for (int level = 0; level < levels; ++level) {
+        GameWorld game;
+        ASSERT_TRUE(game.AdvanceUntil([] { return OpenMenu() && GameEntry::Step; }, 5.0f));
+        levels = GameEntry::Step->LevelCount();
+        for (int i = 0; i < level; ++i) OpenMenu()->SwitchLevel();
+        ASSERT_TRUE(game.StartGame());
+        ASSERT_TRUE(game.AdvanceUntil([] { return GameEntry::Step->teapot.Get() != nullptr; }, 2.0f)) << "level " << level;
+        EXPECT_EQ(GameEntry::Step->teapot->Id(), GameEntry::Step->levelConfig->teapotType) << "level " << level;
+    }
+    EXPECT_GE(levels, 3);
 }
 
 }  // namespace
