@@ -9,6 +9,7 @@
 #include "game/flow/Constant.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepManager.h"
+#include "game/shaping/Pottery.h"
 
 namespace Kilnvale {
 
@@ -50,6 +51,14 @@ float Teapot::getMaxRedius(const engine::Mesh* mesh) {
     if (!mesh) return best;
     for (const auto& v : mesh->Vertices()) best = std::max(best, v.x);
     return best;
+}
+
+void Teapot::TakeThrownBody(Pottery& pottery) {
+    gameObject()->SetActive(true);
+    pottery.CloneMesh(Hushen());
+    float hudi = 0.0f, hukou = 0.0f, hugao = 0.0f;
+    pottery.GetMeshInfo(hudi, hukou, hugao);
+    FixMesh(hudi, hukou, hugao);
 }
 
 void Teapot::FixMesh(float hudiRedius, float hukouRedius, float hugao) {
