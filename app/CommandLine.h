@@ -22,6 +22,10 @@ struct Options {
     std::string firing = "low";   // low | mid | high
     int games = 1;  // headless: games to play, one after another (each restart starts the next)
     std::string settingsFile;  // empty: the user's settings (windowed) or none (headless)
+    std::string dataDir;       // empty: the user's data folder (windowed) or memory (headless)
+    std::string exportPiece;   // the id of a kept piece to write out
+    std::string exportFormat;  // glb | stl | png
+    std::string exportOut;
     bool help = false;
     bool version = false;
     int width = 540;

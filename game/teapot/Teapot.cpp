@@ -143,28 +143,31 @@ void Teapot::SetSettlementPosition() {
     transform()->SetLocalScale(engine::Vec3(15.5f));
     transform()->SetPosition({532.18f, 981.8f, -575.84f});
     StepManager* step = GameEntry::Step;
-    const LevelResultConfig* band = step ? step->levelResultConfig : nullptr;
-    if (!band) {
+    if (!step || !step->levelResultConfig) {
         engine::Log::Error("the settlement has no result band; the teapot keeps its materials");
         return;
     }
-    const int level = step->level;
+    ForEachActiveRenderer([&](engine::MeshRenderer& r) {
+        if (auto m = SettlementMaterial(*step, r.name())) r.SetSharedMaterial(std::move(m));
+    });
+}
+
+std::shared_ptr<engine::Material> Teapot::SettlementMaterial(const StepManager& step, const std::string& name) {
+    const LevelResultConfig* band = step.levelResultConfig;
+    if (!band) return nullptr;
+    const int level = step.level;
     auto pick = [&](const std::vector<std::shared_ptr<engine::Material>>& list, std::size_t i) {
         return i < list.size() ? list[i] : band->mSettlement;
     };
-    ForEachActiveRenderer([&](engine::MeshRenderer& r) {
-        const std::string& name = r.name();
-        std::shared_ptr<engine::Material> m = band->mSettlement;
-        if (band->mHuhenSettlement && name == Constant::TeapotPart::hushen) m = band->mHuhenSettlement;
-        else if (band->result == TeapotResult::FeiPin) m = band->mSettlement;
-        else if (level == 1 && name == "hugaizi2") m = pick(step->xiguaMat, 0);
-        else if (level == 1 && name == "bashou2") m = pick(step->xiguaMat, 1);
-        else if (level == 1 && name == "huzui2") m = pick(step->xiguaMat, 2);
-        else if (level == 2 && name == "hugaizi1") m = pick(step->qingwaMat, 0);
-        else if (level == 2 && name == "bashou1") m = pick(step->qingwaMat, 1);
-        else if (level == 2 && name == "huzui1") m = pick(step->qingwaMat, 2);
-        if (m) r.SetSharedMaterial(m);
-    });
+    if (band->mHuhenSettlement && name == Constant::TeapotPart::hushen) return band->mHuhenSettlement;
+    if (band->result == TeapotResult::FeiPin) return band->mSettlement;
+    if (level == 1 && name == "hugaizi2") return pick(step.xiguaMat, 0);
+    if (level == 1 && name == "bashou2") return pick(step.xiguaMat, 1);
+    if (level == 1 && name == "huzui2") return pick(step.xiguaMat, 2);
+    if (level == 2 && name == "hugaizi1") return pick(step.qingwaMat, 0);
+    if (level == 2 && name == "bashou1") return pick(step.qingwaMat, 1);
+    if (level == 2 && name == "huzui1") return pick(step.qingwaMat, 2);
+    return band->mSettlement;
 }
 
 void Teapot::UpdateSmoothnessValue(float value) {
@@ -172,6 +175,7 @@ void Teapot::UpdateSmoothnessValue(float value) {
 }
 
 void Teapot::SetSealMaterial(std::shared_ptr<engine::Material> material) {
+    sealMaterial_ = material;
     engine::MeshRenderer* decal = sealDecal_.Get();
     if (!decal) return;
     if (!material) {
