@@ -28,6 +28,11 @@ using engine::ContentKind;
 using engine::ContentLibrary;
 using Errors = std::vector<ContentError>;
 
+// The loader's errors, each placed in `file`.
+void AddErrorsOf(const engine::LoadResult<>& result, const std::string& file, Errors& errors) {
+    for (const ContentError& e : result.errors) errors.push_back({file, "", "", e.ToString()});
+}
+
 template <class Row>
 void CheckTable(ContentLibrary& lib, const std::string& name, Errors& errors) {
     std::string text, error;
@@ -37,7 +42,7 @@ void CheckTable(ContentLibrary& lib, const std::string& name, Errors& errors) {
         return;
     }
     framework::DataTable<Row> table(name);
-    if (auto r = table.Load(text); !r) errors.push_back({file, "", "", r.error});
+    AddErrorsOf(table.Load(text), file, errors);
 }
 
 void CheckTables(ContentLibrary& lib, Errors& errors) {
@@ -56,7 +61,7 @@ void CheckConfigAndDictionary(ContentLibrary& lib, Errors& errors) {
         errors.push_back({configFile, "", "", error});
     } else {
         framework::Config config;
-        if (auto r = config.AddConfigs(text, "DefaultConfig"); !r) errors.push_back({configFile, "", "", r.error});
+        AddErrorsOf(config.AddConfigs(text, "DefaultConfig"), configFile, errors);
         for (const char* key : {"Scene.Menu", "Scene.Main"})
             if (!config.HasConfig(key)) errors.push_back({configFile, "", key, "missing configuration value"});
     }
@@ -65,7 +70,7 @@ void CheckConfigAndDictionary(ContentLibrary& lib, Errors& errors) {
         errors.push_back({dictFile, "", "", error});
     } else {
         framework::Localization texts;
-        if (auto r = texts.AddDictionary(text, "Default"); !r) errors.push_back({dictFile, "", "", r.error});
+        AddErrorsOf(texts.AddDictionary(text, "Default"), dictFile, errors);
     }
 }
 
