@@ -13,8 +13,8 @@ namespace {
 constexpr engine::Color kPaperTop{0.99f, 0.95f, 0.88f, 1.0f};
 constexpr engine::Color kPaperBottom{0.90f, 0.79f, 0.66f, 1.0f};
 constexpr engine::Color kSun{1.0f, 0.95f, 0.86f, 1.0f};
-constexpr float kFieldOfView = 30.0f;
-constexpr float kPitch = 14.0f;
+constexpr float kPictureFieldOfView = 30.0f;
+constexpr float kPicturePitch = 14.0f;
 
 }  // namespace
 
@@ -28,13 +28,13 @@ engine::RenderFrame PiecePictureFrame(const PieceModel& model, int width, int he
     const float radius = std::max(glm::length(model.bounds.Extents()), 1e-3f);
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
     // Far enough that the whole piece fits the narrower side of the picture.
-    const float halfAngle = 0.5f * kFieldOfView * engine::kDeg2Rad;
+    const float halfAngle = 0.5f * kPictureFieldOfView * engine::kDeg2Rad;
     const float fit = std::min(std::tan(halfAngle), std::tan(halfAngle) * aspect);
     const float distance = radius / std::sin(std::atan(fit)) * 0.9f;
-    const engine::Quat look = engine::EulerDegrees({kPitch, 0.0f, 0.0f});
+    const engine::Quat look = engine::EulerDegrees({kPicturePitch, 0.0f, 0.0f});
     const engine::Vec3 eye = centre - look * engine::kForward * distance;
     pass.camera.view = glm::inverse(engine::Trs(eye, look, engine::Vec3(1.0f)));
-    pass.camera.projection = glm::perspectiveLH_NO(kFieldOfView * engine::kDeg2Rad, aspect, distance * 0.05f, distance * 4.0f);
+    pass.camera.projection = glm::perspectiveLH_NO(kPictureFieldOfView * engine::kDeg2Rad, aspect, distance * 0.05f, distance * 4.0f);
     pass.camera.position = eye;
     pass.camera.clear = engine::ClearMode::Gradient;
     pass.camera.clearColor = kPaperTop;
