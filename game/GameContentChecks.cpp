@@ -95,8 +95,23 @@ void CheckLevels(ContentLibrary& lib, Errors& errors) {
                 break;
             }
     }
-    if (step->xiguaMat.size() < 3 || step->qingwaMat.size() < 3)
-        errors.push_back({file, "Step", "StepManager.xiguaMat", "xiguaMat and qingwaMat need three materials each"});
+}
+
+// Every level names a teapot the entity table knows.
+void CheckLevelTeapots(ContentLibrary& lib, Errors& errors) {
+    auto result = lib.InstantiateTemplate("Entities/Step");
+    auto* step = result.value ? result.value->GetComponent<StepManager>() : nullptr;
+    std::string text, error;
+    framework::DataTable<framework::DREntity> entities("Entity");
+    if (!step || !lib.ReadText(ContentKind::Table, "Entity", text, error) || !entities.Load(text)) return;  // reported above
+    const std::string file = lib.FindFile(ContentKind::Template, "Entities/Step");
+    for (int level = 0; level < step->LevelCount(); ++level) {
+        step->SetLevel(level);
+        const std::int32_t type = step->levelConfig->teapotType;
+        if (!entities.HasDataRow(type))
+            errors.push_back({file, "Step", "StepManager.configData[" + std::to_string(level) + "].teapotType",
+                              "no entity " + std::to_string(type) + " in the \"Entity\" table"});
+    }
 }
 
 // "Main" has "Steps" with one root per step, each with a camera child, and "Always/Objects/ni".
@@ -131,6 +146,7 @@ void AddGameContentChecks() {
     engine::AddContentCheck({"game.tables", CheckTables});
     engine::AddContentCheck({"game.config", CheckConfigAndDictionary});
     engine::AddContentCheck({"game.levels", CheckLevels});
+    engine::AddContentCheck({"game.levelTeapots", CheckLevelTeapots});
     engine::AddContentCheck({"game.mainScene", CheckMainScene});
 }
 

@@ -9,6 +9,7 @@
 #include "game/flow/Constant.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepManager.h"
+#include "game/shaping/Pottery.h"
 
 namespace Kilnvale {
 
@@ -50,6 +51,14 @@ float Teapot::getMaxRedius(const engine::Mesh* mesh) {
     if (!mesh) return best;
     for (const auto& v : mesh->Vertices()) best = std::max(best, v.x);
     return best;
+}
+
+void Teapot::TakeThrownBody(Pottery& pottery) {
+    gameObject()->SetActive(true);
+    pottery.CloneMesh(Hushen());
+    float hudi = 0.0f, hukou = 0.0f, hugao = 0.0f;
+    pottery.GetMeshInfo(hudi, hukou, hugao);
+    FixMesh(hudi, hukou, hugao);
 }
 
 void Teapot::FixMesh(float hudiRedius, float hukouRedius, float hugao) {
@@ -155,18 +164,12 @@ void Teapot::SetSettlementPosition() {
 std::shared_ptr<engine::Material> Teapot::SettlementMaterial(const StepManager& step, const std::string& name) {
     const LevelResultConfig* band = step.levelResultConfig;
     if (!band) return nullptr;
-    const int level = step.level;
-    auto pick = [&](const std::vector<std::shared_ptr<engine::Material>>& list, std::size_t i) {
-        return i < list.size() ? list[i] : band->mSettlement;
-    };
     if (band->mHuhenSettlement && name == Constant::TeapotPart::hushen) return band->mHuhenSettlement;
     if (band->result == TeapotResult::FeiPin) return band->mSettlement;
-    if (level == 1 && name == "hugaizi2") return pick(step.xiguaMat, 0);
-    if (level == 1 && name == "bashou2") return pick(step.xiguaMat, 1);
-    if (level == 1 && name == "huzui2") return pick(step.xiguaMat, 2);
-    if (level == 2 && name == "hugaizi1") return pick(step.qingwaMat, 0);
-    if (level == 2 && name == "bashou1") return pick(step.qingwaMat, 1);
-    if (level == 2 && name == "huzui1") return pick(step.qingwaMat, 2);
+    // A piece the level dresses in a material of its own.
+    if (const LevelConfig* level = step.levelConfig)
+        if (auto it = level->mPartSettlement.find(name); it != level->mPartSettlement.end() && it->second)
+            return it->second;
     return band->mSettlement;
 }
 

@@ -10,6 +10,7 @@
 
 namespace Kilnvale {
 
+class Pottery;
 class StepManager;
 
 class Teapot : public GameEntity {
@@ -25,6 +26,9 @@ public:
     void OnShow(framework::UserData& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
+    // The hand-over when the hole step comes in: the teapot shows, its body takes the thrown
+    // vessel's mesh and scale, and the bottom, lids and parts are fitted to the vessel.
+    void TakeThrownBody(Pottery& pottery);
     void FixMesh(float hudiRedius, float hukouRedius, float hugao);
     void FixPartsPosition();
     void SetMainPosition();
