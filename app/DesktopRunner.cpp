@@ -22,8 +22,10 @@ int RunDesktop(const Options& options, Session& session) {
         return 1;
     }
     backends::NullAudio silence;
+    // A screenshot of a set moment needs only its own frame drawn; the game runs ahead undrawn.
+    const bool drawLastOnly = options.fixedStep && !options.screenshotFile.empty() && options.frames > 0;
     engine::EngineOptions eo;
-    eo.renderer = &platform->Renderer();
+    eo.renderer = drawLastOnly ? nullptr : &platform->Renderer();
     eo.audio = platform->Audio() ? static_cast<engine::IAudioDevice*>(platform->Audio()) : &silence;
     eo.screenWidth = platform->Window().FramebufferWidth();
     eo.screenHeight = platform->Window().FramebufferHeight();
@@ -43,7 +45,7 @@ int RunDesktop(const Options& options, Session& session) {
     while (platform->Window().PollEvents(engine.Feed())) {
         const double now = platform->Window().TimeSeconds();
         // Measured step, clamped so that a stall does not fling the game forward.
-        float dt = std::clamp(static_cast<float>(now - last), 1.0f / 240.0f, 0.1f);
+        float dt = options.fixedStep ? options.dt : std::clamp(static_cast<float>(now - last), 1.0f / 240.0f, 0.1f);
         last = now;
         // A replay in the window shows a recorded game with its own steps and touches.
         if (frame < static_cast<int>(replay.Frames().size())) {
@@ -59,6 +61,7 @@ int RunDesktop(const Options& options, Session& session) {
         platform->Window().SwapBuffers();
         ++frame;
         if (!options.screenshotFile.empty() && options.frames > 0 && frame >= options.frames) {
+            if (drawLastOnly) platform->Renderer().Render(engine.BuildRenderFrame());
             if (!backends::SaveScreenshot(platform->Renderer(), options.screenshotFile)) return 1;
             break;
         }

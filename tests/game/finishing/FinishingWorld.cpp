@@ -36,6 +36,8 @@ FinishingWorld::FinishingWorld() {
     EXPECT_TRUE(tables.LoadDataTable<framework::DRUIForm>(ReadContent(table, "UIForm")).ok);
     EXPECT_TRUE(tables.LoadDataTable<framework::DRSound>(ReadContent(table, "Sound")).ok);
     EXPECT_TRUE(tables.LoadDataTable<framework::DRUISound>(ReadContent(table, "UISound")).ok);
+    const int dictionary = static_cast<int>(engine::ContentKind::Localization);
+    EXPECT_TRUE(Kilnvale::GameEntry::Localization->Texts().AddDictionary(ReadContent(dictionary, "Default"), "Default").ok);
     Kilnvale::GameEntry::Event->Subscribe(Kilnvale::StepEventArgs::EventId(), [this](void* sender, framework::GameEventArgs& e) {
         auto& step = static_cast<Kilnvale::StepEventArgs&>(e);
         reports_.push_back({sender, step.Percent, step.Done, step.GameOver});

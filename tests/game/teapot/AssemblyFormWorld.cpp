@@ -56,6 +56,9 @@ AssemblyFormWorld::AssemblyFormWorld() {
     EXPECT_TRUE(tables.LoadDataTable<framework::DRUIForm>(ReadContent(engine::ContentKind::Table, "UIForm")).ok);
     EXPECT_TRUE(tables.LoadDataTable<framework::DRSound>(ReadContent(engine::ContentKind::Table, "Sound")).ok);
     EXPECT_TRUE(tables.LoadDataTable<framework::DRUISound>(ReadContent(engine::ContentKind::Table, "UISound")).ok);
+    EXPECT_TRUE(Kilnvale::GameEntry::Localization->Texts()
+                    .AddDictionary(ReadContent(engine::ContentKind::Localization, "Default"), "Default")
+                    .ok);
 
     engine::Json document;
     std::string error;
