@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/finishing/SettlementForm.h"
+#include "game/shelf/Shelf.h"
 
 namespace app {
 
@@ -72,6 +73,8 @@ void GameSession::WriteSummary(nlohmann::ordered_json& s) const {
     s["price"] = field(ledger ? &ledger->price : nullptr);
     s["revenue"] = field(ledger ? &ledger->revenue : nullptr);
     if (bot_) s["firing"] = bot_->FiringName();
+    const Kilnvale::Shelf* shelf = Kilnvale::Shelf::Current();
+    s["piece"] = shelf && !shelf->LastKept().empty() ? nlohmann::ordered_json(shelf->LastKept()) : nlohmann::ordered_json();
 }
 
 }  // namespace app

@@ -161,8 +161,8 @@ bool LoadDictionaries(engine::ContentLibrary& library, framework::Localization& 
             errors.push_back({library.FindFile(ContentKind::Localization, name), "", "", error});
             return false;
         }
-        if (auto r = dictionary.AddDictionary(text, name); !r) {
-            errors.push_back({library.FindFile(ContentKind::Localization, name), "", "", r.error});
+        if (auto r = dictionary.AddDictionary(text, name); !r.Ok()) {
+            errors.push_back({library.FindFile(ContentKind::Localization, name), "", "", r.ErrorText()});
             return false;
         }
     }

@@ -209,6 +209,11 @@ std::vector<std::uint8_t> GlesRenderer::ReadPixels(int& width, int& height) {
     return topDown;
 }
 
+void GlesRenderer::ReleaseCachedResources() {
+    parts_->meshes.Clear();
+    parts_->textures.Clear();
+}
+
 void GlesRenderer::Finish() { glFinish(); }
 
 RendererStats GlesRenderer::Stats() const {

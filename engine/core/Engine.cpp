@@ -41,6 +41,9 @@ Engine::~Engine() {
     routines_.reset();
     timers_.reset();
     physics_.reset();
+    // The backends outlive engines (a restart makes a new one): nothing of this one stays there.
+    if (renderer_) renderer_->ReleaseCachedResources();
+    if (audio_) audio_->ReleaseCachedResources();
     current = previous_;
 }
 
@@ -62,7 +65,24 @@ void Engine::SetViewAspect(float aspect) {
     view_ = FitScreenView(surfaceWidth_, surfaceHeight_, viewAspect_);
 }
 
+void Engine::Suspend() {
+    if (suspended_) return;
+    suspended_ = true;
+    if (audio_) audio_->SetPaused(true);
+}
+
+void Engine::Resume() {
+    if (!suspended_) return;
+    suspended_ = false;
+    if (audio_) audio_->SetPaused(false);
+}
+
+void Engine::Redraw() {
+    if (renderer_) renderer_->Render(BuildRenderFrame());
+}
+
 void Engine::Tick(float deltaSeconds, float realDeltaSeconds) {
+    if (suspended_) return;
     time_.unscaledDeltaTime = realDeltaSeconds;
     time_.deltaTime = deltaSeconds * time_.timeScale;
     time_.time += time_.deltaTime;

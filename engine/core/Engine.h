@@ -78,6 +78,14 @@ public:
 
     void SetFrameworkUpdate(IFrameworkUpdate* framework) { framework_ = framework; }
 
+    // While the player cannot see the game (window minimised or unfocused, page hidden) it is
+    // suspended: sound is paused and Tick does nothing, so no game time passes.
+    void Suspend();
+    void Resume();
+    bool Suspended() const { return suspended_; }
+    // Draws the current state again without advancing it (a suspended window asked to repaint).
+    void Redraw();
+
     // One frame, in this order:
     //  1. input for this frame
     //  2. UI pointer events
@@ -132,6 +140,7 @@ private:
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     Engine* previous_ = nullptr;
+    bool suspended_ = false;
 };
 
 }  // namespace engine

@@ -109,6 +109,9 @@ public:
     virtual void Render(const RenderFrame& frame) = 0;
     // RGBA8 of the last rendered frame, top row first. Empty when the renderer keeps no pixels.
     virtual std::vector<std::uint8_t> ReadPixels(int& width, int& height) = 0;
+    // Drops what the renderer keeps for the engine's meshes and textures; called when that engine
+    // goes, so that a new one (a restart) finds nothing of the old game on the GPU.
+    virtual void ReleaseCachedResources() {}
 };
 
 }  // namespace engine

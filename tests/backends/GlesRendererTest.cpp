@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "backends/gles/Screenshot.h"
+#include "engine/render/Screenshot.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/core/Log.h"
 #include "tests/backends/ReferenceScene.h"
@@ -207,6 +207,25 @@ TEST_F(GlesRendererTest, MeshEditsAreUploadedOnceAndUnusedMeshesAreFreed) {
     pass.meshes.clear();
     for (int i = 0; i < 320; ++i) renderer_->Render(Frame(8, 8));
     EXPECT_EQ(renderer_->Stats().cachedMeshes, 0u) << "meshes nobody draws any more are released";
+}
+
+TEST_F(GlesRendererTest, ReleasedCachesHoldNothingAndTheNextFrameUploadsAgain) {
+    auto texture = std::make_shared<engine::Texture>("t", 1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+    auto unlit = MakeMaterial({1, 1, 1, 1}, "Unlit");
+    unlit->SetTexture("_MainTex", texture);
+    auto pass = BlackPass();
+    pass.meshes = {Item(*quad_, *unlit)};
+    DrawPass(pass);
+    ASSERT_EQ(renderer_->Stats().cachedMeshes, 1u);
+    ASSERT_GE(renderer_->Stats().cachedTextures, 1u);
+    const auto uploads = renderer_->Stats().meshUploads;
+    // What an engine going away does: a restart's new game finds none of the old one's objects.
+    renderer_->ReleaseCachedResources();
+    EXPECT_EQ(renderer_->Stats().cachedMeshes, 0u);
+    EXPECT_EQ(renderer_->Stats().cachedTextures, 0u);
+    const Image image = DrawPass(pass);
+    EXPECT_EQ(renderer_->Stats().meshUploads, uploads + 1);
+    EXPECT_GT(image.At(kSize / 2, kSize / 2).x, 200.0f);
 }
 
 TEST_F(GlesRendererTest, TexturesShowTheirTopRowAtTheTopAndEditsReachTheScreen) {
