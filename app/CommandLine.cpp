@@ -24,7 +24,8 @@ std::string UsageText() {
            "  (no options)          play in a window\n"
            "  --headless            run without a window (tests, replays, demos)\n"
            "  --frames N            headless: run N frames\n"
-           "  --dt S                headless: seconds per frame (default 0.016667)\n"
+           "  --dt S                seconds per frame (default 0.016667); in a window a fixed step\n"
+           "                        in place of the clock's, so a screenshot catches a set moment\n"
            "  --record FILE         write each frame's step and input events to FILE\n"
            "  --replay FILE         play back a recording made with --record\n"
            "  --screenshot FILE     write the last frame as PNG (with --frames N)\n"
@@ -73,6 +74,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
                 error = "--dt needs seconds per frame between 0 and 1, not '" + v + "'";
                 return std::nullopt;
             }
+            o.fixedStep = true;
         } else if (arg == "--record") {
             if (!value(o.recordFile)) return std::nullopt;
         } else if (arg == "--replay") {

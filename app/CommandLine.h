@@ -9,6 +9,7 @@ struct Options {
     bool headless = false;
     int frames = -1;  // headless: frames to run (-1: until the game ends, or 600 without a game)
     float dt = 1.0f / 60.0f;
+    bool fixedStep = false;  // --dt given: a window steps by dt too, not by the clock
     std::string replayFile;
     std::string recordFile;
     std::string contentDir;

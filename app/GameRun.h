@@ -53,6 +53,7 @@ private:
     bool StartGame(std::string& error);
     void EndGame();
     float NextStep();
+    bool DrawsLastFrameOnly() const;
     void Finish(int exitCode);
 
     const Options& options_;
