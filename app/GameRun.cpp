@@ -11,7 +11,7 @@ GameRun::GameRun(const Options& options, Session& session, RunPlatform platform)
     : options_(options), session_(session), platform_(platform) {
     const bool headless = !platform_.window;
     // The bot and the headless run count on fixed steps: a game then plays the same everywhere.
-    fixedStep_ = headless || options.autoplay;
+    fixedStep_ = headless || options.autoplay || options.fixedStep;
     games_ = options.games > 0 ? options.games : (headless || options.autoplay ? 1 : -1);
 }
 
@@ -48,7 +48,7 @@ bool GameRun::Begin(std::string& error) {
 
 bool GameRun::StartGame(std::string& error) {
     engine::EngineOptions eo;
-    eo.renderer = platform_.renderer;
+    eo.renderer = DrawsLastFrameOnly() ? nullptr : platform_.renderer;
     eo.audio = platform_.audio;
     eo.screenWidth = platform_.window ? platform_.window->FramebufferWidth() : options_.width;
     eo.screenHeight = platform_.window ? platform_.window->FramebufferHeight() : options_.height;
@@ -90,6 +90,11 @@ void GameRun::SetSuspended(bool suspended) {
     engine_->Resume();
     // The time away is not a step of the game.
     if (platform_.window) lastClock_ = platform_.window->TimeSeconds();
+}
+
+bool GameRun::DrawsLastFrameOnly() const {
+    // A screenshot of a set moment needs only its own frame drawn; the game runs ahead undrawn.
+    return platform_.window && fixedStep_ && !options_.screenshotFile.empty() && options_.frames > 0;
 }
 
 float GameRun::NextStep() {
@@ -149,6 +154,7 @@ bool GameRun::Step(bool draw) {
     ++frame_;
 
     if (window && !options_.screenshotFile.empty() && options_.frames > 0 && frame_ >= options_.frames) {
+        if (DrawsLastFrameOnly() && platform_.renderer) platform_.renderer->Render(engine.BuildRenderFrame());
         Finish(platform_.renderer && engine::SaveScreenshot(*platform_.renderer, options_.screenshotFile) ? 0 : 1);
         return false;
     }

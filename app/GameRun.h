@@ -55,6 +55,7 @@ private:
     // One frame of the game, drawn or not; false once the run is over.
     bool Step(bool draw);
     float NextStep();
+    bool DrawsLastFrameOnly() const;
     void Finish(int exitCode);
 
     const Options& options_;

@@ -24,6 +24,15 @@ kilnvale_header_package(fmt::fmt fmt)
 target_compile_definitions(fmt::fmt INTERFACE FMT_HEADER_ONLY)
 kilnvale_header_package(kilnvale_stb stb)
 set(STB_INCLUDE_DIR ${KILNVALE_WEB_HEADERS}/stb)
+# tinygltf is one header at the top of /usr/include.
+if(NOT EXISTS /usr/include/tiny_gltf.h)
+  message(FATAL_ERROR "/usr/include/tiny_gltf.h is missing: install libtinygltf-dev")
+endif()
+set(TINYGLTF_INCLUDE_DIR ${KILNVALE_WEB_HEADERS}/tinygltf)
+file(MAKE_DIRECTORY ${TINYGLTF_INCLUDE_DIR})
+if(NOT EXISTS ${TINYGLTF_INCLUDE_DIR}/tiny_gltf.h)
+  file(CREATE_LINK /usr/include/tiny_gltf.h ${TINYGLTF_INCLUDE_DIR}/tiny_gltf.h SYMBOLIC)
+endif()
 
 # Exceptions stay on: the content readers catch what a damaged file throws.
 add_compile_options(-fexceptions)

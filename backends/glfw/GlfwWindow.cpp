@@ -94,7 +94,7 @@ void GlfwWindow::MakeCurrent() { glfwMakeContextCurrent(window_); }
 
 bool GlfwWindow::PollEvents(engine::InputFeed& feed) {
     glfwPollEvents();
-    for (const auto& e : pending_) feed.Push(e);
+    for (const auto& e : pending_) feed.PushFromSurface(e);
     pending_.clear();
     return !glfwWindowShouldClose(window_);
 }

@@ -17,7 +17,8 @@ thread_local Engine* current = nullptr;
 }
 
 Engine::Engine(const EngineOptions& options)
-    : renderer_(options.renderer), audio_(options.audio), screenWidth_(options.screenWidth), screenHeight_(options.screenHeight) {
+    : renderer_(options.renderer), audio_(options.audio), surfaceWidth_(options.screenWidth), surfaceHeight_(options.screenHeight),
+      viewAspect_(options.viewAspect), view_(FitScreenView(options.screenWidth, options.screenHeight, options.viewAspect)) {
     previous_ = current;
     current = this;
     scenes_ = std::make_unique<SceneManager>();
@@ -54,8 +55,14 @@ Engine& Engine::Current() {
 Engine* Engine::TryCurrent() { return current; }
 
 void Engine::SetScreenSize(int width, int height) {
-    screenWidth_ = width;
-    screenHeight_ = height;
+    surfaceWidth_ = width;
+    surfaceHeight_ = height;
+    view_ = FitScreenView(surfaceWidth_, surfaceHeight_, viewAspect_);
+}
+
+void Engine::SetViewAspect(float aspect) {
+    viewAspect_ = aspect;
+    view_ = FitScreenView(surfaceWidth_, surfaceHeight_, viewAspect_);
 }
 
 void Engine::Suspend() {
@@ -84,7 +91,7 @@ void Engine::Tick(float deltaSeconds, float realDeltaSeconds) {
     const float dt = time_.deltaTime;
 
     Step(1);
-    input_.BeginFrame(feed_.Take());
+    input_.BeginFrame(surfaceInput_.Map(feed_.Take(), view_));
     Step(2);
     ui_->DispatchPointerEvents(input_);
     Step(3);
@@ -161,6 +168,6 @@ void Engine::FlushDestroyed() {
         if (GameObject* o = ref.Get()) DestroyImmediate(o);
 }
 
-RenderFrame Engine::BuildRenderFrame() { return frameBuilder_->Build(*scenes_, *ui_, screenWidth_, screenHeight_); }
+RenderFrame Engine::BuildRenderFrame() { return frameBuilder_->Build(*scenes_, *ui_, view_, surfaceWidth_, surfaceHeight_); }
 
 }  // namespace engine

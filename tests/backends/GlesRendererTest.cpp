@@ -297,6 +297,26 @@ TEST_F(GlesRendererTest, PassesDrawInsideTheirViewportAndDepthOnlyKeepsWhatIsBel
     EXPECT_EQ(image.At(kSize / 2, kSize / 2), engine::Vec4(0, 255, 0, 255));
 }
 
+TEST_F(GlesRendererTest, ANarrowScreenHasTheFirstCamerasBackgroundAroundItAndNoUiThere) {
+    // A 96 x 96 window showing a 48-wide screen in its middle, the camera already placed in it.
+    auto pass = BlackPass();
+    pass.camera.clearColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    pass.camera.viewport = {0.25f, 0.0f, 0.5f, 1.0f};
+    auto green = MakeMaterial({0.0f, 1.0f, 0.0f, 1.0f}, "Unlit");
+    pass.meshes = {Item(*quad_, *green, engine::Vec3(0.0f), 0.2f)};
+    auto frame = Frame(kSize, kSize);
+    frame.view = {24, 0, 48, kSize};
+    frame.passes = {pass};
+    // A panel parked right of the screen, waiting to slide in, reaching into the bar.
+    frame.ui.push_back(UiRect({60, 40, 90, 60}, {0, 0, 1, 1}));
+    const Image image = Draw(frame);
+    EXPECT_EQ(image.At(5, 5), engine::Vec4(255, 0, 0, 255)) << "left bar: the camera's background";
+    EXPECT_EQ(image.At(kSize - 5, 5), engine::Vec4(255, 0, 0, 255)) << "right bar";
+    EXPECT_EQ(image.At(kSize / 2, kSize / 2), engine::Vec4(0, 255, 0, 255)) << "the scene inside the screen";
+    EXPECT_EQ(image.At(65, 50), engine::Vec4(0, 0, 255, 255)) << "the panel's part on the screen";
+    EXPECT_EQ(image.At(80, 50), engine::Vec4(255, 0, 0, 255)) << "no UI on the bar";
+}
+
 TEST_F(GlesRendererTest, ParticlesAreSoftRoundDotsAndAdditiveOnesAddUp) {
     auto pass = BlackPass();
     engine::RenderParticleBatch batch;
