@@ -199,6 +199,8 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(page.js("return window.kilnvaleExitCode"), 0)
         played = json.loads(page.js("return Module.output[Module.output.length - 1]"))
         self.assertEqual(played["step"], "SettlementState")
+        # The kept piece is named after the moment it was made; everything else is the game's.
+        self.assertTrue(played.pop("piece", None) and expected.pop("piece", None), "both kept their piece")
         self.assertEqual(played, expected)
 
     def test_a_hidden_page_stops_the_game_clock(self):
