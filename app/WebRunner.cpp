@@ -9,6 +9,8 @@
 #include "app/autoplay/ScreenPoints.h"
 #include "backends/null/NullAudio.h"
 #include "backends/web/WebPlatform.h"
+#include "game/flow/GameEntry.h"
+#include "game/flow/StepManager.h"
 
 EM_JS(void, ReportGameEnd, (int code), {
     if (Module["onGameEnd"]) Module["onGameEnd"](code);
@@ -77,6 +79,18 @@ EMSCRIPTEN_KEEPALIVE int kilnvale_suspended() {
     if (!engine || !engine->Suspended()) return 0;
     const backends::OpenAlAudio* audio = app::gRun->platform->Audio();
     return !audio || audio->Paused() ? 1 : 0;
+}
+
+// The step being played ("StepDeform", "StepFiring", ...); empty outside a game.
+EMSCRIPTEN_KEEPALIVE const char* kilnvale_step_name() {
+    static std::string name;
+    name = Kilnvale::GameEntry::Step ? Kilnvale::GameEntry::Step->currStepName : std::string();
+    return name.c_str();
+}
+
+// Changes --speed while the page plays (the benchmarks watch single steps at the shown pace).
+EMSCRIPTEN_KEEPALIVE void kilnvale_set_speed(int speed) {
+    if (app::gRun && app::gRun->run) app::gRun->run->SetSpeed(std::max(1, speed));
 }
 
 // Where a UI element is, in CSS pixels from the canvas's top-left corner; false when it is not shown.
