@@ -31,6 +31,8 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
 
     bool GetKeyDown(int key) const;
+    // Escape or the back gesture this frame: the player wants out of what is on screen.
+    bool GetBackDown() const { return GetKeyDown(Keys::Escape) || GetKeyDown(Keys::Back); }
     const std::vector<InputEvent>& FrameEvents() const { return events_; }
 
 private:

@@ -51,9 +51,9 @@ class Site:
 
 
 class Page:
-    """One Chromium with a profile of its own, its viewport a 540 x 960 phone screen."""
+    """One Chromium with a profile of its own, its viewport a phone screen (540 x 960 unless told)."""
 
-    def __init__(self):
+    def __init__(self, width=WIDTH, height=HEIGHT):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
         self.profile = tempfile.mkdtemp(prefix="kilnvale-chromium-")
@@ -67,7 +67,7 @@ class Page:
         self.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
                                        options=options)
         self.cdp("Emulation.setDeviceMetricsOverride",
-                 {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": True})
+                 {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
 
     def close(self):
         self.driver.quit()
@@ -169,7 +169,9 @@ class BrowserTest(unittest.TestCase):
         self.assertLess(dark_beside, dark)
 
     def test_touches_agree_start_a_game_and_a_reload_keeps_the_agreement(self):
-        page = self.page
+        # A landscape window: the portrait screen stands in its middle and touches are mapped into it.
+        self.page.close()
+        self.page = page = Page(960, 540)
         page.open(self.site.url)
         page.touch(page.settled_point("PrivacyForm/Panel/AgreeButton"))
         page.wait("the privacy window to close", lambda: page.ui_point("PrivacyForm/Panel/AgreeButton") is None, 20)
