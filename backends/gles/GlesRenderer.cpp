@@ -13,6 +13,7 @@
 #include "backends/gles/RenderTarget.h"
 #include "backends/gles/TextureCache.h"
 #include "backends/gles/UiDrawer.h"
+#include "backends/gles/WarmUpFrame.h"
 #include "engine/core/Log.h"
 
 namespace backends {
@@ -58,7 +59,23 @@ std::unique_ptr<GlesRenderer> GlesRenderer::Create(const RendererOptions& option
         error = "renderer: " + error;
         return nullptr;
     }
-    return std::unique_ptr<GlesRenderer>(new GlesRenderer(std::move(parts)));
+    std::unique_ptr<GlesRenderer> created(new GlesRenderer(std::move(parts)));
+    if (options.warmUp) created->WarmUp();
+    return created;
+}
+
+void GlesRenderer::WarmUp() {
+    Parts& p = *parts_;
+    const WarmUpFrame warmUp;
+    const bool present = p.options.present;
+    p.options.present = false;
+    Render(warmUp.Frame());
+    p.options.present = present;
+    p.lastWidth = p.lastHeight = 0;  // no frame of the game's to read back yet
+    glFinish();
+    // Its meshes and textures go with it; what it leaves is compiled code only.
+    for (const auto& mesh : warmUp.Meshes()) p.meshes.Forget(*mesh);
+    for (const auto& texture : warmUp.Textures()) p.textures.Forget(texture.get());
 }
 
 GlesRenderer::GlesRenderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -128,7 +145,9 @@ void GlesRenderer::Render(const engine::RenderFrame& frame) {
         SetViewport(viewport);
         glEnable(GL_SCISSOR_TEST);
         p.background->Clear(pass.camera);
-        p.meshDrawer->Draw(pass, viewport, p.frame);
+        p.meshDrawer->DrawOpaque(pass, p.frame);
+        p.background->FillBehind(pass.camera);
+        p.meshDrawer->DrawRest(pass, viewport, p.frame);
         p.particles->Draw(pass, p.frame);
         p.meshesDrawn += pass.meshes.size();
         if (effect) {
@@ -186,7 +205,7 @@ void GlesRenderer::Finish() { glFinish(); }
 RendererStats GlesRenderer::Stats() const {
     const Parts& p = *parts_;
     return {p.meshesDrawn, p.ui->LastDrawCalls(), p.ui->LastGlyphs(), p.meshes.Size(), p.textures.Size(),
-            p.meshes.Uploads(), p.textures.Uploads()};
+            p.meshes.Uploads(), p.textures.Uploads(), p.meshDrawer->ProgramsBuilt()};
 }
 
 int GlesRenderer::MsaaSamples() const { return parts_->options.msaaSamples; }
