@@ -34,6 +34,8 @@ public:
     void Forget(const engine::Mesh& mesh);
     // Frees entries not used since `frame - keepUnusedFrames`.
     void Collect(std::uint64_t frame);
+    // Frees every entry.
+    void Clear();
 
     std::size_t Size() const { return entries_.size(); }
     std::uint64_t Uploads() const { return uploads_; }

@@ -90,6 +90,11 @@ void TextureCache::Forget(const engine::Texture* texture) {
     entries_.erase(it);
 }
 
+void TextureCache::Clear() {
+    for (auto& [texture, entry] : entries_) glDeleteTextures(1, &entry.id);
+    entries_.clear();
+}
+
 void TextureCache::Collect(std::uint64_t frame) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame > it->second.lastUsedFrame + keepUnusedFrames_) {
