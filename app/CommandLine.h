@@ -24,6 +24,7 @@ struct Options {
     std::string settingsFile;  // empty: the user's settings (windowed) or none (headless)
     bool help = false;
     bool version = false;
+    bool uncapped = false;  // window: frames as fast as they come (no vsync, no cap)
     int width = 540;
     int height = 960;
 };

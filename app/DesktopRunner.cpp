@@ -5,6 +5,7 @@
 #include "backends/desktop/DesktopPlatform.h"
 #include "backends/gles/Screenshot.h"
 #include "backends/null/NullAudio.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputRecording.h"
@@ -15,6 +16,11 @@ int RunDesktop(const Options& options, Session& session) {
     backends::DesktopOptions desktop;
     desktop.width = options.width;
     desktop.height = options.height;
+    desktop.vsync = !options.uncapped;
+    std::string iconError;
+    desktop.icon = engine::ContentLibrary(options.contentDir.empty() ? engine::ContentLibrary::DefaultRoot() : options.contentDir)
+                       .GetTexture("app/icon", iconError);
+    if (!desktop.icon) engine::Log::Warning("Window icon: " + iconError);
     std::string error;
     auto platform = backends::OpenDesktop(desktop, error);
     if (!platform) {

@@ -1,0 +1,159 @@
+// CPU use of the game's window over 10 s, on the menu and on the wheel: paced (vsync where the
+// driver has it, else a wait to each frame's deadline at the display's rate) against the same
+// window with --uncapped (frames as fast as they come: the loop as it ran before pacing). The
+// game runs as its own process, and its CPU time (all threads, the GL driver's too) is read from
+// /proc over a window that starts once it is up. Under xvfb-run the swap never waits, so the cap
+// is what paces; the renderer is then Mesa's software one, whose cost per frame sets the floor.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kWarmUpSeconds = 3.0;
+constexpr double kMeasureSeconds = 10.0;
+
+fs::path gWork;
+bool gFailed = false;  // keeps the folder with the game's log
+std::map<std::string, double> gCpuShare;  // "menu/paced" -> cores
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// User and system time of every thread of the process, in seconds; negative once it is gone.
+double ProcessCpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text)) return -1.0;
+    // Fields after the command name, which is in parentheses and may hold spaces.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0.0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i == 14 || i == 15) ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+pid_t Start(const std::vector<std::string>& args, const fs::path& log) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
+// A headless autoplay game recorded up to the wheel, so that the window can be brought there by
+// replaying it (large steps keep the replay short).
+bool RecordToTheWheel(const fs::path& recording, std::string& why) {
+    const fs::path summary = gWork / "to_wheel.out";
+    const std::string command = std::string("'") + KILNVALE_BINARY +
+                                "' --headless --autoplay --no-sdk --dt 0.1 --frames 110 --record '" + recording.string() +
+                                "' > '" + summary.string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) {
+        why = "the recording run failed";
+        return false;
+    }
+    std::ifstream in(summary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.find("\"step\":\"DeformState\"") == std::string::npos) {
+        why = "the recording does not end on the wheel: " + text;
+        return false;
+    }
+    return true;
+}
+
+void BM_WindowCpu(benchmark::State& state, const std::string& scene, bool paced) {
+    std::vector<std::string> args = {KILNVALE_BINARY, "--no-sdk", "--settings", (gWork / "settings.json").string()};
+    double warmUp = kWarmUpSeconds;
+    if (scene == "wheel") {
+        args.push_back("--replay");
+        args.push_back((gWork / "to_wheel.jsonl").string());
+        warmUp += 2.0;  // the replay's 110 frames at the display's rate
+    }
+    if (!paced) args.push_back("--uncapped");
+    for (auto _ : state) {
+        const pid_t pid = Start(args, gWork / "game.log");
+        if (pid < 0) {
+            gFailed = true;
+            state.SkipWithError("cannot start the game");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(warmUp));
+        const double cpu0 = ProcessCpuSeconds(pid), wall0 = WallSeconds();
+        std::this_thread::sleep_for(std::chrono::duration<double>(kMeasureSeconds));
+        const double cpu1 = ProcessCpuSeconds(pid), wall1 = WallSeconds();
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        if (cpu0 < 0.0 || cpu1 < 0.0) {
+            gFailed = true;
+            state.SkipWithError("the game ended early (its log is game.log in the bench's temporary folder)");
+            return;
+        }
+        state.SetIterationTime(wall1 - wall0);
+        const double share = (cpu1 - cpu0) / (wall1 - wall0);
+        state.counters["cpu_cores"] = share;
+        gCpuShare[scene + (paced ? "/paced" : "/uncapped")] = share;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        std::printf("bench_pacing skipped: no display (run it under xvfb-run)\n");
+        return 0;
+    }
+    gWork = fs::temp_directory_path() / ("kilnvale_bench_pacing_" + std::to_string(getpid()));
+    fs::create_directories(gWork);
+    std::string why;
+    if (!RecordToTheWheel(gWork / "to_wheel.jsonl", why)) {
+        std::fprintf(stderr, "bench_pacing: %s\n", why.c_str());
+        return 1;
+    }
+    for (const char* scene : {"menu", "wheel"})
+        for (bool paced : {false, true})
+            benchmark::RegisterBenchmark((std::string("BM_WindowCpu/") + scene + (paced ? "/paced" : "/uncapped")).c_str(),
+                                         BM_WindowCpu, std::string(scene), paced)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kSecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const char* scene : {"menu", "wheel"}) {
+        const std::string s = scene;
+        if (gCpuShare.count(s + "/paced") && gCpuShare.count(s + "/uncapped") && gCpuShare[s + "/uncapped"] > 0.0)
+            std::printf("%s: paced window uses %.2f of the uncapped one's CPU (%.0f%% against %.0f%% of a core)\n", scene,
+                        gCpuShare[s + "/paced"] / gCpuShare[s + "/uncapped"], 100.0 * gCpuShare[s + "/paced"],
+                        100.0 * gCpuShare[s + "/uncapped"]);
+    }
+    if (!gFailed) fs::remove_all(gWork);
+    return 0;
+}

@@ -1,0 +1,48 @@
+# Which font an install carries. A font the system already has (content/fonts links to it, or holds
+# the same file) is linked to, and the package depends on the font's package:
+#   KILNVALE_FONT_LINK     the system file to link to
+#   KILNVALE_FONT_PACKAGE  the Debian package that holds it
+# Any other font is shipped with the content:
+#   KILNVALE_FONT_FILE     the file to copy
+function(kilnvale_game_font font systemFont)
+  set(link "")
+  if(IS_SYMLINK ${font})
+    file(READ_SYMLINK ${font} link)
+    if(NOT IS_ABSOLUTE ${link})
+      get_filename_component(folder ${font} DIRECTORY)
+      get_filename_component(link ${folder}/${link} ABSOLUTE)
+    endif()
+    if(NOT EXISTS ${link})
+      message(FATAL_ERROR "${font} points to ${link}, which is missing (install fonts-wqy-microhei)")
+    endif()
+  elseif(EXISTS ${font} AND EXISTS ${systemFont})
+    file(SHA256 ${font} ours)
+    file(SHA256 ${systemFont} theirs)
+    if(ours STREQUAL theirs)
+      set(link ${systemFont})
+    endif()
+  elseif(NOT EXISTS ${font})
+    message(FATAL_ERROR "the game's font ${font} is missing")
+  endif()
+
+  set(package "")
+  if(link)
+    execute_process(COMMAND dpkg-query -S ${link} OUTPUT_VARIABLE owner RESULT_VARIABLE status ERROR_QUIET)
+    if(status EQUAL 0 AND owner MATCHES "^([^:, ]+)[^:]*: ")
+      set(package ${CMAKE_MATCH_1})
+    endif()
+  endif()
+  if(package)
+    set(KILNVALE_FONT_LINK ${link} PARENT_SCOPE)
+    set(KILNVALE_FONT_PACKAGE ${package} PARENT_SCOPE)
+    set(KILNVALE_FONT_FILE "" PARENT_SCOPE)
+  else()
+    # A font no package holds goes with the game.
+    if(link)
+      set(font ${link})
+    endif()
+    set(KILNVALE_FONT_LINK "" PARENT_SCOPE)
+    set(KILNVALE_FONT_PACKAGE "" PARENT_SCOPE)
+    set(KILNVALE_FONT_FILE ${font} PARENT_SCOPE)
+  endif()
+endfunction()
