@@ -20,7 +20,8 @@ struct Options {
     int level = 0;
     std::string skill = "best";   // best | good | poor
     std::string firing = "low";   // low | mid | high
-    int games = 1;  // headless: games to play, one after another (each restart starts the next)
+    int games = 0;  // games to play, one after another (each restart starts the next); 0: one
+                    // headless or with the bot, no end in a window
     std::string settingsFile;  // empty: the user's settings (windowed) or none (headless)
     bool help = false;
     bool version = false;

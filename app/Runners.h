@@ -4,10 +4,7 @@
 
 namespace app {
 
-// What RunDesktop returns when the game asked for a fresh start of the program.
-inline constexpr int kRestartExitCode = -1;
-
-// Both return the process exit code (or kRestartExitCode).
+// Each opens its platform, loops GameRun::Frame() and returns the process exit code.
 int RunHeadless(const Options& options, Session& session);
 int RunDesktop(const Options& options, Session& session);
 

@@ -1,6 +1,4 @@
 // kilnvale: the game in a window, or headless for tests, replays and demos.
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 
@@ -83,14 +81,7 @@ int main(int argc, char** argv) {
     app::Session& session = *sessionOwner;
     if (options.headless) return app::RunHeadless(options, session);
 #ifdef KILNVALE_HAS_DESKTOP
-    const int code = app::RunDesktop(options, session);
-    if (code == app::kRestartExitCode) {
-        // A fresh start of the program, with the same arguments.
-        execv("/proc/self/exe", argv);
-        std::perror("kilnvale: restart failed");
-        return 1;
-    }
-    return code;
+    return app::RunDesktop(options, session);
 #else
     std::fprintf(stderr, "kilnvale: this build has no window; run with --headless\n");
     return 1;

@@ -17,11 +17,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "bench/support/BenchMain.h"
+#include "bench/support/Clocks.h"
 
 extern char** environ;
 
@@ -34,14 +36,9 @@ constexpr double kMeasureSeconds = 10.0;
 
 fs::path gWork;
 bool gFailed = false;  // keeps the folder with the game's log
-std::map<std::string, double> gCpuShare;  // "menu/paced" -> cores
-
-double WallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 // User and system time of every thread of the process, in seconds; negative once it is gone.
-double ProcessCpuSeconds(pid_t pid) {
+double ChildCpuSeconds(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string text;
     if (!std::getline(stat, text)) return -1.0;
@@ -105,9 +102,9 @@ void BM_WindowCpu(benchmark::State& state, const std::string& scene, bool paced)
             return;
         }
         std::this_thread::sleep_for(std::chrono::duration<double>(warmUp));
-        const double cpu0 = ProcessCpuSeconds(pid), wall0 = WallSeconds();
+        const double cpu0 = ChildCpuSeconds(pid), wall0 = bench::WallSeconds();
         std::this_thread::sleep_for(std::chrono::duration<double>(kMeasureSeconds));
-        const double cpu1 = ProcessCpuSeconds(pid), wall1 = WallSeconds();
+        const double cpu1 = ChildCpuSeconds(pid), wall1 = bench::WallSeconds();
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         if (cpu0 < 0.0 || cpu1 < 0.0) {
@@ -116,15 +113,12 @@ void BM_WindowCpu(benchmark::State& state, const std::string& scene, bool paced)
             return;
         }
         state.SetIterationTime(wall1 - wall0);
-        const double share = (cpu1 - cpu0) / (wall1 - wall0);
-        state.counters["cpu_cores"] = share;
-        gCpuShare[scene + (paced ? "/paced" : "/uncapped")] = share;
+        // 1.0 is a whole core.
+        state.counters["cpu_cores"] = (cpu1 - cpu0) / (wall1 - wall0);
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+const bench::StartHook setUp([](int&, char**) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
         std::printf("bench_pacing skipped: no display (run it under xvfb-run)\n");
@@ -137,23 +131,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_pacing: %s\n", why.c_str());
         return 1;
     }
-    for (const char* scene : {"menu", "wheel"})
+    bench::AddHeading("CPU of the whole process over 10 s, paced against uncapped");
+    for (const char* scene : {"menu", "wheel"}) {
+        const std::string name = std::string("BM_WindowCpu/") + scene;
         for (bool paced : {false, true})
-            benchmark::RegisterBenchmark((std::string("BM_WindowCpu/") + scene + (paced ? "/paced" : "/uncapped")).c_str(),
-                                         BM_WindowCpu, std::string(scene), paced)
+            benchmark::RegisterBenchmark((name + (paced ? "/paced" : "/uncapped")).c_str(), BM_WindowCpu, std::string(scene), paced)
                 ->Iterations(1)
                 ->UseManualTime()
                 ->Unit(benchmark::kSecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (const char* scene : {"menu", "wheel"}) {
-        const std::string s = scene;
-        if (gCpuShare.count(s + "/paced") && gCpuShare.count(s + "/uncapped") && gCpuShare[s + "/uncapped"] > 0.0)
-            std::printf("%s: paced window uses %.2f of the uncapped one's CPU (%.0f%% against %.0f%% of a core)\n", scene,
-                        gCpuShare[s + "/paced"] / gCpuShare[s + "/uncapped"], 100.0 * gCpuShare[s + "/paced"],
-                        100.0 * gCpuShare[s + "/uncapped"]);
+        bench::AddRatio(std::string(scene) + ": paced / uncapped", name + "/paced@cpu_cores", name + "/uncapped@cpu_cores");
     }
-    if (!gFailed) fs::remove_all(gWork);
-    return 0;
-}
+    bench::AtEnd([] {
+        if (!gFailed) fs::remove_all(gWork);
+    });
+    return bench::kContinue;
+});
+
+}  // namespace

@@ -18,7 +18,14 @@
 
 namespace Kilnvale {
 
+namespace {
+// Every form and scene is laid out on a 1080 x 1920 portrait canvas; other windows show that
+// screen whole, centred, with the background around it.
+constexpr float kLayoutAspect = 9.0f / 16.0f;
+}  // namespace
+
 GameApp::GameApp(engine::Engine& engine, const GameOptions& options) {
+    engine.SetViewAspect(kLayoutAspect);
     RegisterGameTypes(engine::TypeRegistry::Instance());
     framework::BaseComponent::ClearShutdownRequest();
     ApplicationRestart::Clear();

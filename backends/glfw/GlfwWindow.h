@@ -42,10 +42,15 @@ public:
     void SwapBuffers() override;
     double TimeSeconds() const override;
     void SetTitle(const std::string& title) override;
+    bool Suspended() const override { return iconified_ || !focused_; }
+    void WaitEvents() override;
+    bool TakeRedrawRequest() override;
 
     // PollEvents returns false from the next call on.
     void RequestClose();
     void SetFullscreen(bool fullscreen);
+    // Asks for the input focus (the window manager may refuse).
+    void Focus();
     bool IsFullscreen() const { return fullscreen_; }
     // The rate frames are paced to, in Hz.
     double RefreshRate() const { return 1.0 / pacer_.Period(); }
@@ -59,6 +64,10 @@ private:
     static void OnMouseButton(GLFWwindow* window, int button, int action, int mods);
     static void OnCursorPos(GLFWwindow* window, double x, double y);
     static void OnKey(GLFWwindow* window, int key, int scancode, int action, int mods);
+    static void OnIconify(GLFWwindow* window, int iconified);
+    static void OnFocus(GLFWwindow* window, int focused);
+    static void OnRefresh(GLFWwindow* window);
+    void SetLifecycle(bool iconified, bool focused);
 
     void SetIcon(const engine::Texture& icon);
     // The rate of the monitor the window is shown on (the primary one when windowed).
@@ -69,6 +78,11 @@ private:
     bool paced_ = true;
     FramePacer pacer_;
     bool fullscreen_ = false;
+    // Focused until told otherwise: a window opened without a window manager never hears it got
+    // the focus.
+    bool focused_ = true;
+    bool iconified_ = false;
+    bool redraw_ = false;
     int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
 };
 

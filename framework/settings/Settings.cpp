@@ -65,8 +65,8 @@ bool Settings::Load() {
     file.close();
 
     nlohmann::json document;
-    if (LoadResult parsed = ParseJsonText(text.str(), document); !parsed) {
-        SetAside(parsed.error);
+    if (engine::LoadResult<> parsed = ParseJsonText(text.str(), document); !parsed) {
+        SetAside(parsed.ErrorText());
         return false;
     }
     if (std::string problem = ScalarStore::CheckShape(document); !problem.empty()) {

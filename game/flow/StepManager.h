@@ -29,8 +29,6 @@ public:
     float pressSealCameraCancelTime = 0.5f;
     std::vector<std::int32_t> EffectPercent;
     std::vector<std::int32_t> DonePercent;
-    std::vector<std::shared_ptr<engine::Material>> xiguaMat;
-    std::vector<std::shared_ptr<engine::Material>> qingwaMat;
 
     std::int32_t level = 0;
     const LevelConfig* levelConfig = nullptr;  // points into the level list, which never changes
@@ -77,8 +75,6 @@ public:
             .Field("pressSealCameraCancelTime", &StepManager::pressSealCameraCancelTime)
             .Field("EffectPercent", &StepManager::EffectPercent)
             .Field("DonePercent", &StepManager::DonePercent)
-            .Field("xiguaMat", &StepManager::xiguaMat)
-            .Field("qingwaMat", &StepManager::qingwaMat)
             .Field("configData", &StepManager::configData)
             .Field("pressCameraPosition", &StepManager::pressCameraPosition)
             .Field("pressCameraRotation", &StepManager::pressCameraRotation);

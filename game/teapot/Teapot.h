@@ -10,6 +10,8 @@
 
 namespace Kilnvale {
 
+class Pottery;
+
 class Teapot : public GameEntity {
 public:
     bool autoRotate = false;
@@ -23,6 +25,9 @@ public:
     void OnShow(framework::UserData& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
+    // The hand-over when the hole step comes in: the teapot shows, its body takes the thrown
+    // vessel's mesh and scale, and the bottom, lids and parts are fitted to the vessel.
+    void TakeThrownBody(Pottery& pottery);
     void FixMesh(float hudiRedius, float hukouRedius, float hugao);
     void FixPartsPosition();
     void SetMainPosition();

@@ -7,6 +7,10 @@
 #include "game/flow/CommonGame.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepEventArgs.h"
+#include "game/flow/StepManager.h"
+#include "game/hud/MainForm.h"
+#include "game/hud/MenuForm.h"
+#include "framework/runtime/UIComponent.h"
 
 namespace testing_support {
 
@@ -32,6 +36,27 @@ bool GameWorld::AdvanceUntil(const std::function<bool()>& condition, float maxSe
         if (world_.Engine().GetTime().time >= end) return false;
         world_.Advance();
     }
+    return true;
+}
+
+bool GameWorld::StartGame() {
+    using Kilnvale::GameEntry;
+    auto menu = [] { return GameEntry::UI ? dynamic_cast<Kilnvale::MenuForm*>(GameEntry::UI->GetUIForm("UI/MenuForm")) : nullptr; };
+    if (!AdvanceUntil([&] { return menu() != nullptr; }, 5.0f)) return false;
+    if (!AdvanceUntil([] { return GameEntry::Step != nullptr; }, 5.0f)) return false;
+    menu()->OnStartButtonClick();
+    return AdvanceUntil([&] { return CurrentGameState() == "FlatState"; }, 5.0f);
+}
+
+bool GameWorld::FinishStep(int percent, bool done) {
+    using Kilnvale::GameEntry;
+    using Kilnvale::MainForm;
+    if (!AdvanceUntil([] { return GameEntry::Step->Opration; }, 5.0f)) return false;
+    FireStep(percent, done);
+    if (!AdvanceUntil([&] { return CurrentGameState() == "NextStepState"; }, 3.0f)) return false;
+    if (!AdvanceUntil([] { return MainForm::GetInstance() && MainForm::GetInstance()->CanNext(); }, 1.0f)) return false;
+    MainForm::GetInstance()->Submit();
+    Advance();
     return true;
 }
 

@@ -3,10 +3,10 @@
 
 #include "engine/render/RenderFrame.h"
 
-namespace backends {
+namespace engine {
 
 // Writes the renderer's last frame as a PNG; false (with a logged reason) when there is no frame or
 // the file cannot be written.
-bool SaveScreenshot(engine::IRenderer& renderer, const std::string& path);
+bool SaveScreenshot(IRenderer& renderer, const std::string& path);
 
-}  // namespace backends
+}  // namespace engine
