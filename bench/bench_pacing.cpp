@@ -85,16 +85,39 @@ bool RecordToTheWheel(const fs::path& recording, std::string& why) {
     return true;
 }
 
-void BM_WindowCpu(benchmark::State& state, const std::string& scene, bool paced) {
-    std::vector<std::string> args = {KILNVALE_BINARY, "--no-sdk", "--settings", (gWork / "settings.json").string()};
+// Frames the window showed over its last `seconds`, read off its recording: each line is a frame
+// with the step the window measured (clamped to at least 1/240 s, so at most 240 are counted).
+double FramesPerSecond(const fs::path& recording, double seconds) {
+    std::ifstream in(recording);
+    std::vector<double> steps;
+    for (std::string line; std::getline(in, line);) {
+        const auto at = line.find("\"dt\":");
+        if (at != std::string::npos) steps.push_back(std::strtod(line.c_str() + at + 5, nullptr));
+    }
+    double total = 0.0;
+    int frames = 0;
+    for (auto it = steps.rbegin(); it != steps.rend() && total + *it <= seconds; ++it, ++frames) total += *it;
+    return total > 0.0 ? frames / total : 0.0;
+}
+
+struct Setting {
+    std::string scene;  // menu | wheel
+    std::string size;   // WxH
+};
+
+void BM_WindowCpu(benchmark::State& state, const Setting& setting, bool paced) {
+    const fs::path recording = gWork / "frames.jsonl";
+    std::vector<std::string> args = {KILNVALE_BINARY,    "--no-sdk",         "--settings", (gWork / "settings.json").string(),
+                                     "--size",           setting.size,       "--record",   recording.string()};
     double warmUp = kWarmUpSeconds;
-    if (scene == "wheel") {
+    if (setting.scene == "wheel") {
         args.push_back("--replay");
         args.push_back((gWork / "to_wheel.jsonl").string());
         warmUp += 2.0;  // the replay's 110 frames at the display's rate
     }
     if (!paced) args.push_back("--uncapped");
     for (auto _ : state) {
+        fs::remove(recording);
         const pid_t pid = Start(args, gWork / "game.log");
         if (pid < 0) {
             gFailed = true;
@@ -105,16 +128,19 @@ void BM_WindowCpu(benchmark::State& state, const std::string& scene, bool paced)
         const double cpu0 = ChildCpuSeconds(pid), wall0 = bench::WallSeconds();
         std::this_thread::sleep_for(std::chrono::duration<double>(kMeasureSeconds));
         const double cpu1 = ChildCpuSeconds(pid), wall1 = bench::WallSeconds();
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        if (cpu0 < 0.0 || cpu1 < 0.0) {
+        // Asked to end, the game closes its window and writes the recording.
+        kill(pid, SIGTERM);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (cpu0 < 0.0 || cpu1 < 0.0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             gFailed = true;
-            state.SkipWithError("the game ended early (its log is game.log in the bench's temporary folder)");
+            state.SkipWithError("the game did not run to the end (its log is game.log in the bench's temporary folder)");
             return;
         }
         state.SetIterationTime(wall1 - wall0);
         // 1.0 is a whole core.
         state.counters["cpu_cores"] = (cpu1 - cpu0) / (wall1 - wall0);
+        state.counters["fps"] = FramesPerSecond(recording, kMeasureSeconds);
     }
 }
 
@@ -132,14 +158,16 @@ const bench::StartHook setUp([](int&, char**) {
         return 1;
     }
     bench::AddHeading("CPU of the whole process over 10 s, paced against uncapped");
-    for (const char* scene : {"menu", "wheel"}) {
-        const std::string name = std::string("BM_WindowCpu/") + scene;
+    // The game's window, and a small one where a software renderer outruns the display.
+    for (const Setting& setting : {Setting{"menu", "540x960"}, Setting{"wheel", "540x960"}, Setting{"menu", "180x320"}}) {
+        const std::string name = "BM_WindowCpu/" + setting.scene + "/" + setting.size;
         for (bool paced : {false, true})
-            benchmark::RegisterBenchmark((name + (paced ? "/paced" : "/uncapped")).c_str(), BM_WindowCpu, std::string(scene), paced)
+            benchmark::RegisterBenchmark((name + (paced ? "/paced" : "/uncapped")).c_str(), BM_WindowCpu, setting, paced)
                 ->Iterations(1)
                 ->UseManualTime()
                 ->Unit(benchmark::kSecond);
-        bench::AddRatio(std::string(scene) + ": paced / uncapped", name + "/paced@cpu_cores", name + "/uncapped@cpu_cores");
+        bench::AddRatio(setting.scene + " " + setting.size + ": paced / uncapped", name + "/paced@cpu_cores",
+                        name + "/uncapped@cpu_cores");
     }
     bench::AtEnd([] {
         if (!gFailed) fs::remove_all(gWork);

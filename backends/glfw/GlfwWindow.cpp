@@ -104,10 +104,11 @@ bool GlfwWindow::PollEvents(engine::InputFeed& feed) {
     glfwPollEvents();
     for (const auto& e : pending_) feed.PushFromSurface(e);
     pending_.clear();
-    return !glfwWindowShouldClose(window_);
+    return !glfwWindowShouldClose(window_) && !GlfwLibrary::TerminationRequested();
 }
 
-void GlfwWindow::WaitEvents() { glfwWaitEvents(); }
+// With a timeout: a signal does not end GLFW's wait, and a request to end must still be seen.
+void GlfwWindow::WaitEvents() { glfwWaitEventsTimeout(0.5); }
 
 bool GlfwWindow::TakeRedrawRequest() { return std::exchange(redraw_, false); }
 

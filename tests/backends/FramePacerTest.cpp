@@ -51,13 +51,15 @@ TEST(FramePacer, WithoutVsyncHoldsTheDisplayRate) {
 }
 
 TEST(FramePacer, AddsNothingWhereTheSwapWaitsForTheVerticalBlank) {
-    // The display runs a little slower than the rate it reports, as real ones do.
-    FramePacer pacer(60.0);
-    Loop loop;
-    loop.vblankHz = 59.94;
-    const auto ends = loop.Run(pacer, 600);
-    for (std::size_t i = 2; i < loop.waits.size(); ++i) ASSERT_EQ(loop.waits[i], 0.0) << "frame " << i;
-    EXPECT_NEAR(Rate(ends, 10), 59.94, 0.01);
+    // Displays run a little off the whole number of hertz they report, either way.
+    for (double vblankHz : {59.94, 60.5}) {
+        FramePacer pacer(60.0);
+        Loop loop;
+        loop.vblankHz = vblankHz;
+        const auto ends = loop.Run(pacer, 600);
+        for (std::size_t i = 2; i < loop.waits.size(); ++i) ASSERT_EQ(loop.waits[i], 0.0) << vblankHz << " Hz, frame " << i;
+        EXPECT_NEAR(Rate(ends, 10), vblankHz, 0.01);
+    }
 }
 
 TEST(FramePacer, LateFramesAreNotFollowedByABurst) {

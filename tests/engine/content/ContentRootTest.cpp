@@ -34,8 +34,11 @@ TEST(ContentRoot, CandidatesFollowTheProgramThenTheXdgFolders) {
         {"XDG folders as set, relative and empty entries left out",
          {"", "/usr/games/kilnvale", "/data", "/home/p", "/a:relative::/b/"},
          {"/usr/share/kilnvale/content", "/data/kilnvale/content", "/a/kilnvale/content", "/b/kilnvale/content", "content"}},
-        {"a relative data home reads as unset; no program path, no home",
-         {"", "", "here", "", "/x"},
+        {"a relative data home reads as unset; no program path",
+         {"", "", "here", "/home/p", "/x"},
+         {"/home/p/.local/share/kilnvale/content", "/x/kilnvale/content", "content"}},
+        {"no home and no data home",
+         {"", "relative/kilnvale", "", "", "/x"},
          {"/x/kilnvale/content", "content"}},
     };
     for (const Case& c : cases) EXPECT_THAT(ContentRootCandidates(c.inputs), ElementsAreArray(c.expected)) << c.what;
