@@ -2,9 +2,10 @@
 
 #include "app/GameRun.h"
 #include "app/Runners.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/text/FontFace.h"
 #include "backends/desktop/DesktopPlatform.h"
 #include "backends/null/NullAudio.h"
-#include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 
 namespace app {
@@ -14,9 +15,10 @@ int RunDesktop(const Options& options, Session& session) {
     desktop.width = options.width;
     desktop.height = options.height;
     desktop.vsync = !options.uncapped;
+    const std::string contentRoot = options.contentDir.empty() ? engine::ContentLibrary::DefaultRoot() : options.contentDir;
+    desktop.fontPath = engine::FontFace::ContentFont(contentRoot);
     std::string iconError;
-    desktop.icon = engine::ContentLibrary(options.contentDir.empty() ? engine::ContentLibrary::DefaultRoot() : options.contentDir)
-                       .GetTexture("app/icon", iconError);
+    desktop.icon = engine::ContentLibrary(contentRoot).GetTexture("app/icon", iconError);
     if (!desktop.icon) engine::Log::Warning("Window icon: " + iconError);
     std::string error;
     auto platform = backends::OpenDesktop(desktop, error);

@@ -1,5 +1,5 @@
 # The Debian package: what `cmake --install` puts under /usr, with the libraries' packages found
-# by dpkg-shlibdeps and the font's package as a dependency when the install links to it.
+# by dpkg-shlibdeps. The font is the content's own, so no font package is needed.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kilnvale)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -22,7 +22,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KILNVALE_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${KILNVALE_FONT_PACKAGE}")
 # The window needs a GL driver; Mesa's covers every GPU and draws in software without one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

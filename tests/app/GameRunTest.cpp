@@ -63,6 +63,8 @@ std::vector<nlohmann::ordered_json> PlayGames(int games) {
     }
     run.End();
     summaries.push_back(run.LastGameSummary());
+    // A kept piece is named after the moment it was fired, which no two runs share.
+    for (auto& summary : summaries) summary.erase("piece");
     return summaries;
 }
 

@@ -17,7 +17,8 @@ for file in bin/kilnvale share/applications/org.kilnvale.Kilnvale.desktop \
     [ -e "$prefix/$file" ] || { echo "the install lacks $file"; exit 1; }
 done
 # The font is there to read, whether a link to the system's or a file of its own.
-[ -s "$prefix/share/kilnvale/content/fonts/MainFont.ttc" ] || { echo "the installed font cannot be read"; exit 1; }
+fonts=("$prefix"/share/kilnvale/content/fonts/MainFont.[ot]t[fc])
+[ -s "${fonts[0]}" ] || { echo "the installed font cannot be read"; exit 1; }
 
 mkdir "$dir/elsewhere"
 cd "$dir/elsewhere"

@@ -24,15 +24,6 @@ touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
 # The root has no other package: the dependencies are this machine's (which built the package).
 dpkg --root="$root" --log=/dev/null --force-depends --force-not-root -i "$deb" >/dev/null 2>"$root/dpkg.err" ||
     { cat "$root/dpkg.err"; fail "dpkg cannot install the package"; }
-# A font the game links to is lent from this machine, where its package has put it.
-link=$root/usr/share/kilnvale/content/fonts/MainFont.ttc
-lent=
-if [ -L "$link" ]; then
-    lent=$(realpath -m "/usr/share/kilnvale/content/fonts/$(readlink "$link")")
-    [ -f "$lent" ] || fail "the game's font $lent is not on this machine"
-    mkdir -p "$root$(dirname "$lent")"
-    ln -s "$lent" "$root$lent"
-fi
 usr=$root/usr
 version=$(dpkg-deb -f "$deb" Version)
 [ "$("$usr/games/kilnvale" --version)" = "kilnvale $version" ] || fail "--version does not say $version"
@@ -67,18 +58,15 @@ done
 xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)" || fail "the window has no icon"
 sleep 2
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended by itself"
-kill "$game_pid"
+# Asked to end, as at logout: the game closes and keeps the player's settings.
+kill -TERM "$game_pid"
 while kill -0 "$game_pid" 2>/dev/null; do sleep 0.1; done
 game_pid=
+[ -s "$HOME/.config/kilnvale/settings.json" ] || fail "the game kept no settings for the player"
 
 echo "== remove"
 dpkg --root="$root" --log=/dev/null --force-not-root --purge kilnvale >/dev/null 2>"$root/dpkg.err" ||
     { cat "$root/dpkg.err"; fail "dpkg cannot remove the package"; }
-if [ -n "$lent" ]; then
-    # The folders go with it when the package left nothing in them.
-    rm "$root$lent"
-    rmdir -p --ignore-fail-on-non-empty "$root$(dirname "$lent")"
-fi
 left=$(find "$root" -mindepth 1 -not -path "$root/var/lib/dpkg*" -not -path "$root/var/log" -not -path "$root/dpkg.err" \
             -not -path "$root/home*" -not -type d)
 [ -z "$left" ] || fail "the package left files behind: $left"
