@@ -92,8 +92,10 @@ int main(int argc, char** argv) {
     }
     app::Session& session = *sessionOwner;
     if (options.headless) return app::RunHeadless(options, session);
-#ifdef KILNVALE_HAS_DESKTOP
+#if defined(KILNVALE_HAS_DESKTOP)
     return app::RunDesktop(options, session);
+#elif defined(KILNVALE_HAS_WEB)
+    return app::RunWeb(options, std::move(sessionOwner));
 #else
     std::fprintf(stderr, "kilnvale: this build has no window; run with --headless\n");
     return 1;
