@@ -27,6 +27,7 @@ int RunDesktop(const Options& options, Session& session) {
     eo.audio = platform->Audio() ? static_cast<engine::IAudioDevice*>(platform->Audio()) : &silence;
     eo.screenWidth = platform->Window().FramebufferWidth();
     eo.screenHeight = platform->Window().FramebufferHeight();
+    eo.canQuit = platform->Window().CanQuit();
     engine::Engine engine(eo);
     if (!session.Start(engine, error)) {
         std::fprintf(stderr, "kilnvale: %s\n", error.c_str());

@@ -6,6 +6,7 @@
 #include "framework/runtime/ProcedureComponent.h"
 #include "framework/runtime/UIComponent.h"
 #include "game/GameTypes.h"
+#include "game/flow/GamePause.h"
 #include "game/flow/ApplicationRestart.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/ProcedureChangeScene.h"
@@ -22,6 +23,7 @@ GameApp::GameApp(engine::Engine& engine, const GameOptions& options) {
     RegisterGameTypes(engine::TypeRegistry::Instance());
     framework::BaseComponent::ClearShutdownRequest();
     ApplicationRestart::Clear();
+    GamePause::Reset();
     QuilletSDKHelper::SetForceNoSdk(options.noSdk);
     framework_ = std::make_unique<framework::Framework>(engine, framework::FrameworkOptions{options.contentRoot, options.settingsPath});
 
@@ -30,6 +32,7 @@ GameApp::GameApp(engine::Engine& engine, const GameOptions& options) {
     ui->AddUIGroup("Default", 10);
     ui->AddUIGroup("HUD", 20);
     ui->AddUIGroup("Dialog", 30);
+    ui->AddUIGroup("Pause", 40);
     auto* entities = framework::GameFrameworkEntry::GetComponent<framework::EntityComponent>();
     entities->AddEntityGroup("PotteryItem");
     entities->AddEntityGroup("Effect");

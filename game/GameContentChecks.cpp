@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "game/flow/CommonUtility.h"
 #include "game/flow/StepManager.h"
+#include "game/finishing/NumberText.h"
 
 namespace Kilnvale {
 
@@ -89,6 +90,16 @@ void CheckLevels(ContentLibrary& lib, Errors& errors) {
                 errors.push_back({file, "Step", field, "no result band holds " + std::to_string(percent) + "%"});
                 break;
             }
+        // The settlement subtracts in single precision; the player subtracts what is written.
+        for (std::size_t i = 0; i < config.results.size(); ++i) {
+            const LevelResultConfig& band = config.results[i];
+            const std::string shown = NumberText::Revenue(band.showCost, band.showPrice);
+            const std::string written = NumberText::WrittenRevenue(band.showCost, band.showPrice);
+            if (shown != written)
+                errors.push_back({file, "Step", field + ".results[" + std::to_string(i) + "]",
+                                  "the revenue shows as " + shown + " where " + NumberText::General(band.showPrice) + " - " +
+                                      NumberText::General(band.showCost) + " is " + written + "; choose a cost and price whose difference prints exactly"});
+        }
     }
     if (step->xiguaMat.size() < 3 || step->qingwaMat.size() < 3)
         errors.push_back({file, "Step", "StepManager.xiguaMat", "xiguaMat and qingwaMat need three materials each"});

@@ -36,6 +36,7 @@ public:
     void SwapBuffers() override;
     double TimeSeconds() const override;
     void SetTitle(const std::string& title) override;
+    bool CanQuit() const override { return true; }
 
     // PollEvents returns false from the next call on.
     void RequestClose();

@@ -17,7 +17,8 @@ thread_local Engine* current = nullptr;
 }
 
 Engine::Engine(const EngineOptions& options)
-    : renderer_(options.renderer), audio_(options.audio), screenWidth_(options.screenWidth), screenHeight_(options.screenHeight) {
+    : renderer_(options.renderer), audio_(options.audio), screenWidth_(options.screenWidth), screenHeight_(options.screenHeight),
+      canQuit_(options.canQuit) {
     previous_ = current;
     current = this;
     scenes_ = std::make_unique<SceneManager>();
@@ -67,6 +68,7 @@ void Engine::Tick(float deltaSeconds, float realDeltaSeconds) {
     input_.BeginFrame(feed_.Take());
     Step(2);
     ui_->DispatchPointerEvents(input_);
+    if (worldInputBlocked_) input_.WithholdFromWorld();
     Step(3);
     UpdateComponents();
     physics_->UpdateTriggers();

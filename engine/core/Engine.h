@@ -34,6 +34,9 @@ struct EngineOptions {
     IAudioDevice* audio = nullptr;  // none: nothing is heard
     int screenWidth = 540;
     int screenHeight = 960;
+    // The platform lets the player quit the program from inside it (a desktop window can; a
+    // browser tab or a phone app leaves that to the system).
+    bool canQuit = false;
 };
 
 class Engine {
@@ -65,6 +68,12 @@ public:
     void SetScreenSize(int width, int height);
 
     void SetFrameworkUpdate(IFrameworkUpdate* framework) { framework_ = framework; }
+
+    bool CanQuit() const { return canQuit_; }
+    // While set, the UI still gets the pointer but components see no new press or move (a modal
+    // screen over the world, such as a pause menu).
+    void SetWorldInputBlocked(bool blocked) { worldInputBlocked_ = blocked; }
+    bool WorldInputBlocked() const { return worldInputBlocked_; }
 
     // One frame, in this order:
     //  1. input for this frame
@@ -114,6 +123,8 @@ private:
     IAudioDevice* audio_ = nullptr;
     int screenWidth_;
     int screenHeight_;
+    bool canQuit_ = false;
+    bool worldInputBlocked_ = false;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     Engine* previous_ = nullptr;

@@ -16,6 +16,9 @@ public:
     virtual void SwapBuffers() = 0;
     virtual double TimeSeconds() const = 0;
     virtual void SetTitle(const std::string& title) = 0;
+    // Whether the program may offer to quit: a desktop window can close itself; a browser tab or
+    // a phone app leaves that to the system.
+    virtual bool CanQuit() const = 0;
 };
 
 }  // namespace engine

@@ -64,7 +64,7 @@ void SettlementForm::Show(const LevelResultConfig& band) {
     const float revenue = band.showPrice - band.showCost;
     if (engine::Text* text = revenueText.Get()) text->color = revenue > 0.0f ? addColor : revenue < 0.0f ? decColor : zeroColor;
     if (engine::Text* text = costText.Get()) text->text = NumberText::General(band.showCost) + kUnit;
-    if (engine::Text* text = revenueText.Get()) text->text = NumberText::Plain(revenue) + kUnit;
+    if (engine::Text* text = revenueText.Get()) text->text = NumberText::Revenue(band.showCost, band.showPrice) + kUnit;
     if (engine::Text* text = priceText.Get()) text->text = NumberText::General(band.showPrice) + kUnit;
 }
 

@@ -9,6 +9,7 @@
 #include "game/hud/MainForm.h"
 #include "game/hud/MenuForm.h"
 #include "game/hud/MessageForm.h"
+#include "game/hud/PauseForm.h"
 #include "game/hud/SettingForm.h"
 #include "game/hud/VolumeSlider.h"
 
@@ -21,6 +22,7 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Add<MainForm>("MainForm");
     registry.Add<MenuForm>("MenuForm");
     registry.Add<MessageForm>("MessageForm");
+    registry.Add<PauseForm>("PauseForm");
     registry.Add<AboutForm>("AboutForm");
     registry.Add<DialogForm>("DialogForm");
     registry.Add<SettingForm>("SettingForm");
