@@ -21,6 +21,12 @@ public:
     // Advances until the condition holds; false if it still does not after `maxSeconds`.
     bool AdvanceUntil(const std::function<bool()>& condition, float maxSeconds = 10.0f);
 
+    // From launch to the flattening step, started from the menu; false if it never got there.
+    bool StartGame();
+    // Waits for the current step to take input, reports it finished, and presses the next
+    // button; false if the flow did not move on.
+    bool FinishStep(int percent, bool done);
+
     // Fires a step event as the step logic would.
     void FireStep(int percent, bool done = false, bool gameOver = false);
     // The name of the "pottery" state machine's current state ("FlatState"), or empty.
