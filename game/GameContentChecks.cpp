@@ -5,6 +5,7 @@
 
 #include "engine/content/ContentCheck.h"
 #include "engine/content/DocumentLoader.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "framework/config/Config.h"
 #include "framework/datatable/DataTable.h"
@@ -15,11 +16,10 @@
 #include "framework/datatable/rows/DRUIForm.h"
 #include "framework/datatable/rows/DRUISound.h"
 #include "framework/localization/Localization.h"
-#include "game/flow/Constant.h"
-#include "engine/render/Camera.h"
-#include "game/flow/CommonUtility.h"
-#include "game/flow/StepManager.h"
 #include "game/finishing/NumberText.h"
+#include "game/flow/CommonUtility.h"
+#include "game/flow/Constant.h"
+#include "game/flow/StepManager.h"
 
 namespace Kilnvale {
 

@@ -23,6 +23,11 @@ public:
     // Starts the ring at full size; `cb` receives the one result of this run.
     void ScaleOn(ScaleDone cb);
     void SetTipActive(bool show);
+    // Shrinks the ring once for show, from full size down to `untilScale`, grading nothing and
+    // taking no press; `done` runs when it gets there (the ring is then hidden again).
+    void ShowDemo(float untilScale, std::function<void()> done);
+    bool DemoRunning() const { return demo_; }
+    float HitScale() const;
     int getScaleResult(float scaleX) const;
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
@@ -43,7 +48,11 @@ private:
     // Stops the ring and reports once; the flag is cleared first so a report that presses
     // again (or restarts the ring) is not swallowed.
     void Finish(int result);
-    float HitScale() const;
+    float Shrink();
+
+    bool demo_ = false;
+    float demoUntil_ = 0.0f;
+    std::function<void()> demoDone_;
 };
 
 }  // namespace Kilnvale

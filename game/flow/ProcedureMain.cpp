@@ -1,8 +1,8 @@
 #include "game/flow/ProcedureMain.h"
 
+#include "engine/core/Engine.h"
 #include "framework/runtime/DataComponents.h"
 #include "game/flow/CommonGame.h"
-#include "engine/core/Engine.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/GamePause.h"
 #include "game/flow/ProcedureChangeScene.h"

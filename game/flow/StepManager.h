@@ -43,6 +43,8 @@ public:
     bool Opration = false;
     // The wheel percent that chose this game's band, once the wheel step has ended.
     std::optional<std::int32_t> wheelPercent;
+    // The firing replaced the band with the reject band (not the throw).
+    bool firingSpoiled = false;
 
     void SetLevel(std::int32_t levelId);
     void SwitchLevel();

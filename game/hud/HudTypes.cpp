@@ -5,6 +5,7 @@
 #include "game/hud/AboutForm.h"
 #include "game/hud/CommonProgressAnim.h"
 #include "game/hud/DialogForm.h"
+#include "game/hud/GuideHand.h"
 #include "game/hud/LocalizedText.h"
 #include "game/hud/MainForm.h"
 #include "game/hud/MenuForm.h"
@@ -18,6 +19,7 @@ namespace Kilnvale {
 void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Add<LocalizedText>("LocalizedText");
     registry.Add<CommonProgressAnim>("CommonProgressAnim");
+    registry.Add<GuideHand>("GuideHand");
     registry.Add<VolumeSlider>("VolumeSlider");
     registry.Add<MainForm>("MainForm");
     registry.Add<MenuForm>("MenuForm");

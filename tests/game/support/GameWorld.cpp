@@ -22,10 +22,11 @@ std::string Short(const std::string& name) {
 }
 }  // namespace
 
-GameWorld::GameWorld(bool noSdk) {
+GameWorld::GameWorld(bool noSdk, const std::string& settingsPath) {
     Kilnvale::GameOptions options;
     options.contentRoot = KILNVALE_SOURCE_DIR "/content";
     options.noSdk = noSdk;
+    options.settingsPath = settingsPath;
     game_ = std::make_unique<Kilnvale::GameApp>(world_.Engine(), options);
 }
 

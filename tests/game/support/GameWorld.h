@@ -3,6 +3,7 @@
 // in memory. Frames advance on demand; touches go through the input feed.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "game/GameApp.h"
 #include "tests/support/TestWorld.h"
@@ -11,7 +12,8 @@ namespace testing_support {
 
 class GameWorld {
 public:
-    explicit GameWorld(bool noSdk = true);
+    // Settings are kept in `settingsPath` when one is given, else in memory only.
+    explicit GameWorld(bool noSdk = true, const std::string& settingsPath = {});
     ~GameWorld();
 
     TestWorld& World() { return world_; }
