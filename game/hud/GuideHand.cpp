@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/runtime/DataComponents.h"
 #include "game/flow/GameEntry.h"
+#include "game/hud/ScreenPoint.h"
 
 namespace Kilnvale {
 
@@ -72,17 +72,6 @@ void GuideHand::SetShown(bool shown) {
     if (ripple) ripple->gameObject()->SetActive(shown);
 }
 
-void GuideHand::Place(engine::RectTransform& r, engine::Vec2 screen) {
-    auto* self = dynamic_cast<engine::RectTransform*>(transform());
-    engine::Canvas* canvas = engine::Canvas::RootCanvasOf(*gameObject());
-    if (!self || !canvas) return;
-    // The hand and the ripple are anchored at this full-screen rectangle's bottom-left corner.
-    engine::Vec3 corners[4];
-    self->GetWorldCorners(corners);
-    const engine::Vec3 world = canvas->ScreenToWorldPoint(screen);
-    r.SetAnchoredPosition({world.x - corners[0].x, world.y - corners[0].y});
-}
-
 void GuideHand::Update() {
     Pose pose;
     const bool shown = where_ && hand && ripple && where_(pose);
@@ -113,9 +102,9 @@ void GuideHand::Update() {
             spread = std::clamp(t / 0.35f, 0.0f, 1.0f);
             break;
     }
-    Place(*hand, at);
+    ScreenPoint::MoveRectTo(*hand, at);
     hand->SetAnchoredPosition(hand->anchoredPosition() + engine::Vec2(0.0f, kLift * lift));
-    Place(*ripple, pose.at);
+    ScreenPoint::MoveRectTo(*ripple, pose.at);
     const float scale = 0.35f + 0.9f * spread;
     ripple->SetLocalScale({scale, scale, 1.0f});
     if (auto* image = ripple->GetComponent<engine::Image>()) image->color.a = 1.0f - spread;

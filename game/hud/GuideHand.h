@@ -54,7 +54,6 @@ protected:
 
 private:
     void SetShown(bool shown);
-    void Place(engine::RectTransform& r, engine::Vec2 screen);
     static std::string Key(const std::string& action);
 
     static engine::Ref<GuideHand> instance;

@@ -13,6 +13,7 @@
 #include "game/hud/PauseForm.h"
 #include "game/hud/SettingForm.h"
 #include "game/hud/VolumeSlider.h"
+#include "game/hud/WorldPointAnchor.h"
 
 namespace Kilnvale {
 
@@ -20,6 +21,7 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Add<LocalizedText>("LocalizedText");
     registry.Add<CommonProgressAnim>("CommonProgressAnim");
     registry.Add<GuideHand>("GuideHand");
+    registry.Add<WorldPointAnchor>("WorldPointAnchor");
     registry.Add<VolumeSlider>("VolumeSlider");
     registry.Add<MainForm>("MainForm");
     registry.Add<MenuForm>("MenuForm");

@@ -25,4 +25,13 @@ bool OfWorld(const engine::Vec3& world, engine::Vec2& out) {
     return true;
 }
 
+void MoveRectTo(engine::RectTransform& rect, engine::Vec2 screen) {
+    engine::Canvas* canvas = engine::Canvas::RootCanvasOf(*rect.gameObject());
+    if (!canvas) return;
+    // The layout places the pivot from the anchored position, so the move goes through it.
+    const engine::Vec3 world = canvas->ScreenToWorldPoint(screen);
+    const engine::Vec3 here = rect.position();
+    rect.SetAnchoredPosition(rect.anchoredPosition() + engine::Vec2(world.x - here.x, world.y - here.y));
+}
+
 }  // namespace Kilnvale::ScreenPoint

@@ -5,7 +5,8 @@
 
 namespace engine {
 class GameObject;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace Kilnvale::ScreenPoint {
 
@@ -13,5 +14,7 @@ namespace Kilnvale::ScreenPoint {
 bool OfUi(const engine::GameObject& object, engine::Vec2& out);
 // A world point through the main camera (behind it, or no camera: false).
 bool OfWorld(const engine::Vec3& world, engine::Vec2& out);
+// Moves a UI element so that its pivot lies on a screen point (through its root canvas).
+void MoveRectTo(engine::RectTransform& rect, engine::Vec2 screen);
 
 }  // namespace Kilnvale::ScreenPoint
