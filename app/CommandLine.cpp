@@ -30,8 +30,13 @@ std::string UsageText() {
            "  --screenshot FILE     write the last frame as PNG (with --frames N)\n"
            "  --size WxH            window or render size in pixels (default 540x960)\n"
            "  --content DIR         content folder (default: ./content)\n"
-           "  --games N             headless: play N games (each restart starts the next)\n"
+           "  --games N             play N games, each restart starting the next (default: 1\n"
+           "                        headless or with --autoplay, no end in a window)\n"
            "  --settings FILE       keep settings in FILE (headless runs keep none by default)\n"
+           "  --data DIR            keep the shelf's pieces in DIR/shelf (headless runs keep them\n"
+           "                        in memory by default)\n"
+           "  --export-piece ID --format glb|stl|png --out FILE\n"
+           "                        write a kept piece as a model or a picture, then stop\n"
            "  --no-sdk              run without the publisher services\n"
            "  --autoplay            a bot plays whole games by touching the screen\n"
            "    --level N --skill best|good|poor --firing low|mid|high\n"
@@ -116,6 +121,18 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
             o.noSdk = true;
         } else if (arg == "--settings") {
             if (!value(o.settingsFile)) return std::nullopt;
+        } else if (arg == "--data") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (arg == "--export-piece") {
+            if (!value(o.exportPiece)) return std::nullopt;
+        } else if (arg == "--format") {
+            if (!value(o.exportFormat)) return std::nullopt;
+            if (o.exportFormat != "glb" && o.exportFormat != "stl" && o.exportFormat != "png") {
+                error = "--format is glb, stl or png, not '" + o.exportFormat + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--out") {
+            if (!value(o.exportOut)) return std::nullopt;
         } else if (arg == "--check-content") {
             o.checkContent = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -126,6 +143,14 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
             error = "unknown option '" + arg + "' (see kilnvale --help)";
             return std::nullopt;
         }
+    }
+    if (!o.exportPiece.empty() && (o.exportFormat.empty() || o.exportOut.empty())) {
+        error = "--export-piece needs --format glb|stl|png and --out FILE";
+        return std::nullopt;
+    }
+    if (o.exportPiece.empty() && (!o.exportFormat.empty() || !o.exportOut.empty())) {
+        error = "--format and --out go with --export-piece ID";
+        return std::nullopt;
     }
     if (!o.replayFile.empty() && !o.recordFile.empty() && o.replayFile == o.recordFile) {
         error = "--record and --replay must name different files";

@@ -20,8 +20,13 @@ struct Options {
     int level = 0;
     std::string skill = "best";   // best | good | poor
     std::string firing = "low";   // low | mid | high
-    int games = 1;  // headless: games to play, one after another (each restart starts the next)
+    int games = 0;  // games to play, one after another (each restart starts the next); 0: one
+                    // headless or with the bot, no end in a window
     std::string settingsFile;  // empty: the user's settings (windowed) or none (headless)
+    std::string dataDir;       // empty: the user's data folder (windowed) or memory (headless)
+    std::string exportPiece;   // the id of a kept piece to write out
+    std::string exportFormat;  // glb | stl | png
+    std::string exportOut;
     bool help = false;
     bool version = false;
     int width = 540;

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/finishing/SettlementForm.h"
+#include "game/shelf/Shelf.h"
 
 namespace app {
 
@@ -70,6 +71,8 @@ void GameSession::WriteSummary(nlohmann::ordered_json& s) const {
     s["price"] = settlement ? label(settlement->priceText) : nlohmann::ordered_json();
     s["revenue"] = settlement ? label(settlement->revenueText) : nlohmann::ordered_json();
     if (bot_) s["firing"] = bot_->FiringName();
+    const Kilnvale::Shelf* shelf = Kilnvale::Shelf::Current();
+    s["piece"] = shelf && !shelf->LastKept().empty() ? nlohmann::ordered_json(shelf->LastKept()) : nlohmann::ordered_json();
 }
 
 }  // namespace app

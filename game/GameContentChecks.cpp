@@ -29,6 +29,11 @@ using engine::ContentKind;
 using engine::ContentLibrary;
 using Errors = std::vector<ContentError>;
 
+// The loader's errors, each placed in `file`.
+void AddErrorsOf(const engine::LoadResult<>& result, const std::string& file, Errors& errors) {
+    for (const ContentError& e : result.errors) errors.push_back({file, "", "", e.ToString()});
+}
+
 template <class Row>
 void CheckTable(ContentLibrary& lib, const std::string& name, Errors& errors) {
     std::string text, error;
@@ -38,7 +43,7 @@ void CheckTable(ContentLibrary& lib, const std::string& name, Errors& errors) {
         return;
     }
     framework::DataTable<Row> table(name);
-    if (auto r = table.Load(text); !r) errors.push_back({file, "", "", r.error});
+    AddErrorsOf(table.Load(text), file, errors);
 }
 
 void CheckTables(ContentLibrary& lib, Errors& errors) {
@@ -57,7 +62,7 @@ void CheckConfigAndDictionary(ContentLibrary& lib, Errors& errors) {
         errors.push_back({configFile, "", "", error});
     } else {
         framework::Config config;
-        if (auto r = config.AddConfigs(text, "DefaultConfig"); !r) errors.push_back({configFile, "", "", r.error});
+        AddErrorsOf(config.AddConfigs(text, "DefaultConfig"), configFile, errors);
         for (const char* key : {"Scene.Menu", "Scene.Main"})
             if (!config.HasConfig(key)) errors.push_back({configFile, "", key, "missing configuration value"});
     }
@@ -66,7 +71,7 @@ void CheckConfigAndDictionary(ContentLibrary& lib, Errors& errors) {
         errors.push_back({dictFile, "", "", error});
     } else {
         framework::Localization texts;
-        if (auto r = texts.AddDictionary(text, "Default"); !r) errors.push_back({dictFile, "", "", r.error});
+        AddErrorsOf(texts.AddDictionary(text, "Default"), dictFile, errors);
     }
 }
 
@@ -101,8 +106,23 @@ void CheckLevels(ContentLibrary& lib, Errors& errors) {
                                       NumberText::General(band.showCost) + " is " + written + "; choose a cost and price whose difference prints exactly"});
         }
     }
-    if (step->xiguaMat.size() < 3 || step->qingwaMat.size() < 3)
-        errors.push_back({file, "Step", "StepManager.xiguaMat", "xiguaMat and qingwaMat need three materials each"});
+}
+
+// Every level names a teapot the entity table knows.
+void CheckLevelTeapots(ContentLibrary& lib, Errors& errors) {
+    auto result = lib.InstantiateTemplate("Entities/Step");
+    auto* step = result.value ? result.value->GetComponent<StepManager>() : nullptr;
+    std::string text, error;
+    framework::DataTable<framework::DREntity> entities("Entity");
+    if (!step || !lib.ReadText(ContentKind::Table, "Entity", text, error) || !entities.Load(text)) return;  // reported above
+    const std::string file = lib.FindFile(ContentKind::Template, "Entities/Step");
+    for (int level = 0; level < step->LevelCount(); ++level) {
+        step->SetLevel(level);
+        const std::int32_t type = step->levelConfig->teapotType;
+        if (!entities.HasDataRow(type))
+            errors.push_back({file, "Step", "StepManager.configData[" + std::to_string(level) + "].teapotType",
+                              "no entity " + std::to_string(type) + " in the \"Entity\" table"});
+    }
 }
 
 // "Main" has "Steps" with one root per step, each with a camera child, and "Always/Objects/ni".
@@ -137,6 +157,7 @@ void AddGameContentChecks() {
     engine::AddContentCheck({"game.tables", CheckTables});
     engine::AddContentCheck({"game.config", CheckConfigAndDictionary});
     engine::AddContentCheck({"game.levels", CheckLevels});
+    engine::AddContentCheck({"game.levelTeapots", CheckLevelTeapots});
     engine::AddContentCheck({"game.mainScene", CheckMainScene});
 }
 

@@ -1,6 +1,6 @@
 // Draws the kiln and settlement pictures into content/textures/kiln and content/textures/settlement.
 //   make_finishing_textures [CONTENT_DIR]   (default: content)
-// Words are drawn with the game's own font (content/fonts/MainFont.ttc).
+// Words are drawn with the game's own font (content/fonts/MainFont.ttf).
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path content = argc > 1 ? argv[1] : "content";
     ft::Font font;
     std::string error;
-    if (!font.Load((content / "fonts" / "MainFont.ttc").string(), error)) {
+    if (!font.Load((content / "fonts" / "MainFont.ttf").string(), error)) {
         std::fprintf(stderr, "make_finishing_textures: %s\n", error.c_str());
         return 1;
     }

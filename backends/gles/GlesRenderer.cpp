@@ -80,6 +80,28 @@ void SetViewport(const PixelRect& r) {
     glScissor(r.x, r.y, r.width, r.height);
 }
 
+// The backdrop around a screen narrower or shorter than the window: the first camera's own
+// background, so the bars read as more of the same room.
+engine::RenderCamera SurroundOf(const engine::RenderFrame& frame) {
+    engine::RenderCamera surround;
+    for (const engine::RenderPass& pass : frame.passes)
+        if (pass.camera.clear != engine::ClearMode::DepthOnly) {
+            surround = pass.camera;
+            break;
+        }
+    return surround;
+}
+
+PixelRect ScreenOf(const engine::RenderFrame& frame) {
+    const engine::ScreenView& v = frame.view;
+    if (v.width <= 0 || v.height <= 0) return {0, 0, frame.width, frame.height};
+    return {v.x, v.y, v.width, v.height};
+}
+
+bool FillsSurface(const PixelRect& screen, int width, int height) {
+    return screen.x <= 0 && screen.y <= 0 && screen.x + screen.width >= width && screen.y + screen.height >= height;
+}
+
 }  // namespace
 
 void GlesRenderer::Render(const engine::RenderFrame& frame) {
@@ -105,6 +127,8 @@ void GlesRenderer::Render(const engine::RenderFrame& frame) {
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const PixelRect screen = ScreenOf(frame);
+    if (!FillsSurface(screen, width, height)) p.background->Clear(SurroundOf(frame));
 
     for (const engine::RenderPass& pass : frame.passes) {
         const PixelRect viewport = ViewportPixels(pass.camera.viewport, width, height);
@@ -146,7 +170,11 @@ void GlesRenderer::Render(const engine::RenderFrame& frame) {
 
     p.main.Bind();
     SetViewport(full);
+    // UI parked off the screen (a button waiting to slide in) must not show on the background.
+    glScissor(screen.x, screen.y, screen.width, screen.height);
+    glEnable(GL_SCISSOR_TEST);
     p.ui->Draw(frame.ui, width, height, p.frame);
+    glDisable(GL_SCISSOR_TEST);
 
     if (samples > 0) p.main.BlitTo(p.resolved.Framebuffer(), width, height);
     if (p.options.present) p.Final().BlitTo(0, width, height);
@@ -179,6 +207,11 @@ std::vector<std::uint8_t> GlesRenderer::ReadPixels(int& width, int& height) {
     // The frame is opaque; blending may leave alpha below one where nothing asked for it.
     for (std::size_t i = 3; i < topDown.size(); i += 4) topDown[i] = 255;
     return topDown;
+}
+
+void GlesRenderer::ReleaseCachedResources() {
+    parts_->meshes.Clear();
+    parts_->textures.Clear();
 }
 
 void GlesRenderer::Finish() { glFinish(); }

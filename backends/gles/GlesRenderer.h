@@ -12,7 +12,7 @@ struct RendererOptions {
     // -1: 4 on a GPU, none on a software rasteriser (where it costs several times the frame);
     // 0 turns antialiasing off; clamped to what the driver offers.
     int msaaSamples = -1;
-    std::string fontPath;  // empty: $KILNVALE_FONT or the system CJK font
+    std::string fontPath;  // empty: $KILNVALE_FONT or the content's MainFont
     bool present = true;   // copy each frame to the default framebuffer (the window)
 };
 
@@ -34,6 +34,7 @@ public:
 
     void Render(const engine::RenderFrame& frame) override;
     std::vector<std::uint8_t> ReadPixels(int& width, int& height) override;
+    void ReleaseCachedResources() override;
 
     // Waits until the GPU (or the software rasteriser) has finished the submitted work.
     void Finish();

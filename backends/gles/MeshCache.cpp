@@ -103,6 +103,11 @@ void MeshCache::Upload(const engine::Mesh& source, GpuMesh& gpu) {
     ++uploads_;
 }
 
+void MeshCache::Clear() {
+    for (auto& [mesh, gpu] : entries_) Release(gpu);
+    entries_.clear();
+}
+
 void MeshCache::Collect(std::uint64_t frame) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame > it->second.lastUsedFrame + keepUnusedFrames_) {

@@ -32,6 +32,8 @@ public:
     const GpuMesh* Get(const engine::Mesh& mesh, std::uint64_t frame);
     // Frees entries not used since `frame - keepUnusedFrames`.
     void Collect(std::uint64_t frame);
+    // Frees every entry.
+    void Clear();
 
     std::size_t Size() const { return entries_.size(); }
     std::uint64_t Uploads() const { return uploads_; }

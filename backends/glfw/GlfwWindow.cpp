@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "backends/glfw/GlfwLibrary.h"
 #include "engine/core/Log.h"
@@ -82,6 +83,9 @@ GlfwWindow::GlfwWindow(GLFWwindow* window) : window_(window) {
     glfwSetMouseButtonCallback(window_, OnMouseButton);
     glfwSetCursorPosCallback(window_, OnCursorPos);
     glfwSetKeyCallback(window_, OnKey);
+    glfwSetWindowIconifyCallback(window_, OnIconify);
+    glfwSetWindowFocusCallback(window_, OnFocus);
+    glfwSetWindowRefreshCallback(window_, OnRefresh);
 }
 
 GlfwWindow::~GlfwWindow() { glfwDestroyWindow(window_); }
@@ -90,10 +94,33 @@ void GlfwWindow::MakeCurrent() { glfwMakeContextCurrent(window_); }
 
 bool GlfwWindow::PollEvents(engine::InputFeed& feed) {
     glfwPollEvents();
-    for (const auto& e : pending_) feed.Push(e);
+    for (const auto& e : pending_) feed.PushFromSurface(e);
     pending_.clear();
     return !glfwWindowShouldClose(window_);
 }
+
+void GlfwWindow::WaitEvents() { glfwWaitEvents(); }
+
+bool GlfwWindow::TakeRedrawRequest() { return std::exchange(redraw_, false); }
+
+void GlfwWindow::SetLifecycle(bool iconified, bool focused) {
+    const bool was = Suspended();
+    iconified_ = iconified;
+    focused_ = focused;
+    if (Suspended() != was) NotifySuspended(Suspended());
+}
+
+void GlfwWindow::OnIconify(GLFWwindow* window, int iconified) {
+    auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window));
+    self->SetLifecycle(iconified == GLFW_TRUE, self->focused_);
+}
+
+void GlfwWindow::OnFocus(GLFWwindow* window, int focused) {
+    auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window));
+    self->SetLifecycle(self->iconified_, focused == GLFW_TRUE);
+}
+
+void GlfwWindow::OnRefresh(GLFWwindow* window) { static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window))->redraw_ = true; }
 
 int GlfwWindow::FramebufferWidth() const {
     int w = 0, h = 0;
@@ -112,6 +139,8 @@ void GlfwWindow::SwapBuffers() { glfwSwapBuffers(window_); }
 double GlfwWindow::TimeSeconds() const { return glfwGetTime(); }
 
 void GlfwWindow::SetTitle(const std::string& title) { glfwSetWindowTitle(window_, title.c_str()); }
+
+void GlfwWindow::Focus() { glfwFocusWindow(window_); }
 
 void GlfwWindow::RequestClose() { glfwSetWindowShouldClose(window_, GLFW_TRUE); }
 

@@ -37,10 +37,15 @@ public:
     double TimeSeconds() const override;
     void SetTitle(const std::string& title) override;
     bool CanQuit() const override { return true; }
+    bool Suspended() const override { return iconified_ || !focused_; }
+    void WaitEvents() override;
+    bool TakeRedrawRequest() override;
 
     // PollEvents returns false from the next call on.
     void RequestClose();
     void SetFullscreen(bool fullscreen);
+    // Asks for the input focus (the window manager may refuse).
+    void Focus();
     bool IsFullscreen() const { return fullscreen_; }
     // Makes this window's GL context current on the calling thread.
     void MakeCurrent();
@@ -52,10 +57,19 @@ private:
     static void OnMouseButton(GLFWwindow* window, int button, int action, int mods);
     static void OnCursorPos(GLFWwindow* window, double x, double y);
     static void OnKey(GLFWwindow* window, int key, int scancode, int action, int mods);
+    static void OnIconify(GLFWwindow* window, int iconified);
+    static void OnFocus(GLFWwindow* window, int focused);
+    static void OnRefresh(GLFWwindow* window);
+    void SetLifecycle(bool iconified, bool focused);
 
     GLFWwindow* window_ = nullptr;
     std::vector<engine::InputEvent> pending_;
     bool fullscreen_ = false;
+    // Focused until told otherwise: a window opened without a window manager never hears it got
+    // the focus.
+    bool focused_ = true;
+    bool iconified_ = false;
+    bool redraw_ = false;
     int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
 };
 

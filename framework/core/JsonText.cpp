@@ -2,14 +2,14 @@
 
 namespace framework {
 
-LoadResult ParseJsonText(std::string_view text, nlohmann::json& document) {
+engine::LoadResult<> ParseJsonText(std::string_view text, nlohmann::json& document) {
     try {
         document = nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
         document = nlohmann::json();
-        return LoadResult::Failure(std::string("malformed JSON: ") + e.what());
+        return engine::LoadResult<>::Failure(std::string("malformed JSON: ") + e.what());
     }
-    return LoadResult::Success();
+    return engine::LoadResult<>::Success();
 }
 
 }  // namespace framework

@@ -6,12 +6,12 @@
 
 namespace framework {
 
-LoadResult Localization::AddDictionary(std::string_view jsonText, std::string_view dictionaryName) {
+engine::LoadResult<> Localization::AddDictionary(std::string_view jsonText, std::string_view dictionaryName) {
     auto fail = [&](const std::string& what) {
-        return LoadResult::Failure(fmt::format("Dictionary '{}': {}", dictionaryName, what));
+        return engine::LoadResult<>::Failure(fmt::format("Dictionary '{}': {}", dictionaryName, what));
     };
     nlohmann::json document;
-    if (LoadResult parsed = ParseJsonText(jsonText, document); !parsed) return fail(parsed.error);
+    if (engine::LoadResult<> parsed = ParseJsonText(jsonText, document); !parsed) return fail(parsed.ErrorText());
     if (!document.is_object())
         return fail(fmt::format("expected an object of languages, got {}", JsonKindName(document)));
 
@@ -38,7 +38,7 @@ LoadResult Localization::AddDictionary(std::string_view jsonText, std::string_vi
         }
     }
     for (auto& [language, entries] : added) texts_[language].merge(entries);
-    return LoadResult::Success();
+    return engine::LoadResult<>::Success();
 }
 
 bool Localization::AddRawString(Language language, std::string_view key, std::string_view value) {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "framework/core/LoadResult.h"
+#include "engine/content/LoadResult.h"
 #include "framework/localization/Language.h"
 
 namespace framework {
@@ -23,7 +23,7 @@ public:
     // Adds every text of the document, or nothing when it is malformed: not an object, a language
     // that is not an object, a text that is not a string, or a key another dictionary already
     // has. A language this build does not know is skipped with a warning.
-    LoadResult AddDictionary(std::string_view jsonText, std::string_view dictionaryName);
+    engine::LoadResult<> AddDictionary(std::string_view jsonText, std::string_view dictionaryName);
     // False when the key already has a text in that language.
     bool AddRawString(Language language, std::string_view key, std::string_view value);
     void RemoveAll() { texts_.clear(); }

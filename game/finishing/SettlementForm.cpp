@@ -54,7 +54,7 @@ void SettlementForm::Show(const LevelResultConfig& band) {
     if (band.result == TeapotResult::FeiPin) {
         if (engine::RawImage* bg = bgImage.Get()) bg->texture = failedBg;
         // A reject from the wheel says so; only a spoiled firing blames the kiln.
-        const bool kilnToBlame = !rejectTitle || (GameEntry::Step && GameEntry::Step->firingSpoiled);
+        const bool kilnToBlame = !rejectTitle || (GameEntry::Step && GameEntry::Step->FiringSpoiled());
         if (engine::RawImage* title = titleImage.Get()) title->texture = kilnToBlame ? failedTitle : rejectTitle;
     }
     if (engine::Image* image = resultImg.Get())

@@ -16,9 +16,11 @@ void LevelResultConfig::Describe(engine::FieldList<LevelResultConfig>& f) {
 }
 
 void LevelConfig::Describe(engine::FieldList<LevelConfig>& f) {
-    f.Field("mFiring", &LevelConfig::mFiring)
+    f.Required("teapotType", &LevelConfig::teapotType)
+        .Field("mFiring", &LevelConfig::mFiring)
         .Field("deformTexture", &LevelConfig::deformTexture)
-        .Field("results", &LevelConfig::results);
+        .Field("results", &LevelConfig::results)
+        .Field("mPartSettlement", &LevelConfig::mPartSettlement);
 }
 
 const LevelResultConfig* LevelConfig::GetResult(TeapotResult resultEnum) const {

@@ -49,8 +49,8 @@ void ProcedureChangeScene::OnEnter(ProcedureOwner& fsm) {
         engine::Log::Warning("Can not load scene '" + std::to_string(sceneId) + "' from data table.");
         return;
     }
-    backgroundMusicId_ = row->BackgroundMusicId();
-    GameEntry::Scene->LoadScene(AssetUtility::GetSceneAsset(row->AssetName()), Constant::AssetPriority::SceneAsset, this);
+    backgroundMusicId_ = row->backgroundMusicId;
+    GameEntry::Scene->LoadScene(AssetUtility::GetSceneAsset(row->assetName), Constant::AssetPriority::SceneAsset, this);
 }
 
 void ProcedureChangeScene::OnUpdate(ProcedureOwner& fsm, float elapseSeconds, float realElapseSeconds) {

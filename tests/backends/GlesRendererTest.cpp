@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "backends/gles/Screenshot.h"
+#include "engine/render/Screenshot.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/core/Log.h"
 #include "tests/backends/ReferenceScene.h"
@@ -209,6 +209,25 @@ TEST_F(GlesRendererTest, MeshEditsAreUploadedOnceAndUnusedMeshesAreFreed) {
     EXPECT_EQ(renderer_->Stats().cachedMeshes, 0u) << "meshes nobody draws any more are released";
 }
 
+TEST_F(GlesRendererTest, ReleasedCachesHoldNothingAndTheNextFrameUploadsAgain) {
+    auto texture = std::make_shared<engine::Texture>("t", 1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+    auto unlit = MakeMaterial({1, 1, 1, 1}, "Unlit");
+    unlit->SetTexture("_MainTex", texture);
+    auto pass = BlackPass();
+    pass.meshes = {Item(*quad_, *unlit)};
+    DrawPass(pass);
+    ASSERT_EQ(renderer_->Stats().cachedMeshes, 1u);
+    ASSERT_GE(renderer_->Stats().cachedTextures, 1u);
+    const auto uploads = renderer_->Stats().meshUploads;
+    // What an engine going away does: a restart's new game finds none of the old one's objects.
+    renderer_->ReleaseCachedResources();
+    EXPECT_EQ(renderer_->Stats().cachedMeshes, 0u);
+    EXPECT_EQ(renderer_->Stats().cachedTextures, 0u);
+    const Image image = DrawPass(pass);
+    EXPECT_EQ(renderer_->Stats().meshUploads, uploads + 1);
+    EXPECT_GT(image.At(kSize / 2, kSize / 2).x, 200.0f);
+}
+
 TEST_F(GlesRendererTest, TexturesShowTheirTopRowAtTheTopAndEditsReachTheScreen) {
     // Row 0 is the top of a texture; on screen that row belongs at the top of the image and of a quad.
     auto texture = std::make_shared<engine::Texture>("t", 1, 2, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
@@ -276,6 +295,26 @@ TEST_F(GlesRendererTest, PassesDrawInsideTheirViewportAndDepthOnlyKeepsWhatIsBel
     EXPECT_EQ(image.At(5, 5), engine::Vec4(255, 0, 0, 255));
     EXPECT_EQ(image.At(kSize - 5, 5), engine::Vec4(0, 0, 255, 255));
     EXPECT_EQ(image.At(kSize / 2, kSize / 2), engine::Vec4(0, 255, 0, 255));
+}
+
+TEST_F(GlesRendererTest, ANarrowScreenHasTheFirstCamerasBackgroundAroundItAndNoUiThere) {
+    // A 96 x 96 window showing a 48-wide screen in its middle, the camera already placed in it.
+    auto pass = BlackPass();
+    pass.camera.clearColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    pass.camera.viewport = {0.25f, 0.0f, 0.5f, 1.0f};
+    auto green = MakeMaterial({0.0f, 1.0f, 0.0f, 1.0f}, "Unlit");
+    pass.meshes = {Item(*quad_, *green, engine::Vec3(0.0f), 0.2f)};
+    auto frame = Frame(kSize, kSize);
+    frame.view = {24, 0, 48, kSize};
+    frame.passes = {pass};
+    // A panel parked right of the screen, waiting to slide in, reaching into the bar.
+    frame.ui.push_back(UiRect({60, 40, 90, 60}, {0, 0, 1, 1}));
+    const Image image = Draw(frame);
+    EXPECT_EQ(image.At(5, 5), engine::Vec4(255, 0, 0, 255)) << "left bar: the camera's background";
+    EXPECT_EQ(image.At(kSize - 5, 5), engine::Vec4(255, 0, 0, 255)) << "right bar";
+    EXPECT_EQ(image.At(kSize / 2, kSize / 2), engine::Vec4(0, 255, 0, 255)) << "the scene inside the screen";
+    EXPECT_EQ(image.At(65, 50), engine::Vec4(0, 0, 255, 255)) << "the panel's part on the screen";
+    EXPECT_EQ(image.At(80, 50), engine::Vec4(255, 0, 0, 255)) << "no UI on the bar";
 }
 
 TEST_F(GlesRendererTest, ParticlesAreSoftRoundDotsAndAdditiveOnesAddUp) {

@@ -35,7 +35,7 @@ protected:
     void ExpectRejectLook(bool spoiledInTheKiln) {
         band.result = TeapotResult::FeiPin;
         band.evualuate = TeapotEvaluate::kuiBen;
-        step->firingSpoiled = spoiledInTheKiln;
+        step->firingResult = spoiledInTheKiln ? Kilnvale::Constant::Result::high : Kilnvale::Constant::Result::mid;
         SettlementForm* form = Show();
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->bgImage->texture, form->failedBg);

@@ -22,7 +22,7 @@ struct Flattening {
     std::unique_ptr<GameWorld> game;
     Clod* clod = nullptr;
 
-    explicit Flattening(const std::string& settings) : game(std::make_unique<GameWorld>(true, settings)) {
+    explicit Flattening(const std::string& settings) : game(std::make_unique<GameWorld>(true, nullptr, settings)) {
         EXPECT_TRUE(game->StartGame());
         EXPECT_TRUE(game->AdvanceUntil([] { return GameEntry::Step->Opration; }, 5.0f));
         game->Advance(2);

@@ -22,8 +22,9 @@ std::string Short(const std::string& name) {
 }
 }  // namespace
 
-GameWorld::GameWorld(bool noSdk, const std::string& settingsPath) {
+GameWorld::GameWorld(bool noSdk, std::shared_ptr<framework::DataFolder> pieces, const std::string& settingsPath) {
     Kilnvale::GameOptions options;
+    options.pieces = std::move(pieces);
     options.contentRoot = KILNVALE_SOURCE_DIR "/content";
     options.noSdk = noSdk;
     options.settingsPath = settingsPath;
@@ -46,7 +47,8 @@ bool GameWorld::AdvanceUntil(const std::function<bool()>& condition, float maxSe
 bool GameWorld::StartGame() {
     using Kilnvale::GameEntry;
     auto menu = [] { return GameEntry::UI ? dynamic_cast<Kilnvale::MenuForm*>(GameEntry::UI->GetUIForm("UI/MenuForm")) : nullptr; };
-    if (!AdvanceUntil([&] { return menu() && GameEntry::Step; }, 5.0f)) return false;
+    if (!AdvanceUntil([&] { return menu() != nullptr; }, 5.0f)) return false;
+    if (!AdvanceUntil([] { return GameEntry::Step != nullptr; }, 5.0f)) return false;
     menu()->OnStartButtonClick();
     return AdvanceUntil([&] { return CurrentGameState() == "FlatState"; }, 5.0f);
 }

@@ -12,8 +12,10 @@ namespace testing_support {
 
 class GameWorld {
 public:
-    // Settings are kept in `settingsPath` when one is given, else in memory only.
-    explicit GameWorld(bool noSdk = true, const std::string& settingsPath = {});
+    // `pieces`: the shelf's folder (none: one in memory for this game). Settings are kept in
+    // `settingsPath` when one is given, else in memory only.
+    explicit GameWorld(bool noSdk = true, std::shared_ptr<framework::DataFolder> pieces = nullptr,
+                       const std::string& settingsPath = {});
     ~GameWorld();
 
     TestWorld& World() { return world_; }
@@ -23,11 +25,12 @@ public:
     // Advances until the condition holds; false if it still does not after `maxSeconds`.
     bool AdvanceUntil(const std::function<bool()>& condition, float maxSeconds = 10.0f);
 
-    // From launch to the flattening step, started from the menu; false if it never got there.
+    // From launch into the flattening step of a game started from the menu; false when the menu,
+    // the step configuration or the game does not come.
     bool StartGame();
-    // Waits for the current step to take input, reports it finished, and presses the next
-    // button; false if the flow did not move on.
-    bool FinishStep(int percent, bool done);
+    // Waits for the current step to take input, reports `percent` as its logic would, and presses
+    // the HUD's next button once it shows; false when the flow does not move on.
+    bool FinishStep(int percent, bool done = false);
 
     // Fires a step event as the step logic would.
     void FireStep(int percent, bool done = false, bool gameOver = false);

@@ -94,7 +94,7 @@ protected:
 TEST_P(TeapotFitTest, FittingIsSilentAndEveryPartMeetsTheBody) {
     {
         engine::LogCapture log;
-        teapot_test::FitThrownBody(*rig.pottery, *teapot);
+        teapot->TakeThrownBody(*rig.pottery);
         for (const auto& r : log.Records()) ADD_FAILURE() << "fitting logged: '" << r.message << "'";
     }
     const auto& parts = teapot->Parts();
@@ -139,7 +139,7 @@ TEST_P(TeapotFitTest, FittingIsSilentAndEveryPartMeetsTheBody) {
 }
 
 TEST_P(TeapotFitTest, HoleTargetsLandOnTheWallInTheMainPose) {
-    teapot_test::FitThrownBody(*rig.pottery, *teapot);
+    teapot->TakeThrownBody(*rig.pottery);
     teapot->SetMainPosition();
     ASSERT_NE(teapot->holes, nullptr);
     teapot->holes->gameObject()->SetActive(true);  // as the hole step's digging does
@@ -192,7 +192,7 @@ constexpr ScreenSize kScreens[] = {{540, 960}, {960, 540}};
 // the body inside the hole's touch circle. Holes are taken in list order, each one started before
 // the next is looked for, as the digging itself skips started holes.
 TEST_P(TeapotFitTest, EveryHoleCanBeStartedByATouchFromTheHoleCamera) {
-    teapot_test::FitThrownBody(*rig.pottery, *teapot);
+    teapot->TakeThrownBody(*rig.pottery);
     teapot->SetMainPosition();
     teapot->holes->gameObject()->SetActive(true);
     std::vector<Hole*> holes;
@@ -225,7 +225,7 @@ TEST_P(TeapotFitTest, EveryHoleCanBeStartedByATouchFromTheHoleCamera) {
 
 // While a handle, spout or lid is being chosen, the camera shows the whole of it.
 TEST_P(TeapotFitTest, ThePartCameraShowsTheWholeChosenPart) {
-    teapot_test::FitThrownBody(*rig.pottery, *teapot);
+    teapot->TakeThrownBody(*rig.pottery);
     teapot->SetMainPosition();
     const std::pair<const char*, const char*> steps[] = {{Constant::TeapotPart::bashou, "camera/stepgruopclick"},
                                                          {Constant::TeapotPart::huzui, "camera/stepgruop1click"},
