@@ -89,7 +89,7 @@ TEST_F(PauseMenuTest, TheWorldBehindThePauseTakesNoTouch) {
     EXPECT_EQ(clod->percent, 0);
 }
 
-TEST_F(PauseMenuTest, BackToTheMenuStartsAFreshGame) {
+TEST_F(PauseMenuTest, BackToTheMenuAsksForARestartAndAHeadlessGameOffersNoQuit) {
     ASSERT_TRUE(game.StartGame());
     ASSERT_TRUE(game.FinishStep(100, false));
     PressEscape();
