@@ -21,6 +21,10 @@ void CustomScaleButton::ShowDemo(float untilScale, std::function<void()> done) {
         ring->transform()->SetLocalScale(engine::Vec3(1.0f));
         ring->SetActive(true);
     }
+    // The show run speaks for itself: its words replace the button's hint meanwhile.
+    demoTipWasShown_ = tip && tip->activeSelf();
+    SetTipActive(false);
+    if (engine::GameObject* label = demoLabel.Get()) label->SetActive(true);
     demo_ = true;
     demoUntil_ = untilScale;
     demoDone_ = std::move(done);
@@ -53,6 +57,8 @@ void CustomScaleButton::Update() {
         if (Shrink() > demoUntil_) return;
         demo_ = false;
         if (engine::GameObject* ring = hit.Get()) ring->SetActive(false);
+        if (engine::GameObject* label = demoLabel.Get()) label->SetActive(false);
+        SetTipActive(demoTipWasShown_);
         if (std::function<void()> done = std::move(demoDone_)) done();
         return;
     }

@@ -17,6 +17,7 @@ public:
     float greateScale = 0.6f;   // above (and not above perfectScale): Constant::Result::mid
     engine::Ref<engine::GameObject> hit;  // the ring; its local scale is the running value
     engine::Ref<engine::GameObject> tip;  // optional hint on the button
+    engine::Ref<engine::GameObject> demoLabel;  // optional words shown with the show run
     ScaleDone callback;
     bool running = false;
 
@@ -38,7 +39,8 @@ public:
             .Field("perfectScale", &CustomScaleButton::perfectScale)
             .Field("greateScale", &CustomScaleButton::greateScale)
             .Field("hit", &CustomScaleButton::hit)
-            .Field("tip", &CustomScaleButton::tip);
+            .Field("tip", &CustomScaleButton::tip)
+            .Field("demoLabel", &CustomScaleButton::demoLabel);
     }
 
 protected:
@@ -51,6 +53,7 @@ private:
     float Shrink();
 
     bool demo_ = false;
+    bool demoTipWasShown_ = false;
     float demoUntil_ = 0.0f;
     std::function<void()> demoDone_;
 };
