@@ -20,6 +20,7 @@
 #include "game/flow/CommonUtility.h"
 #include "game/flow/Constant.h"
 #include "game/flow/StepManager.h"
+#include "game/TextFitCheck.h"
 
 namespace Kilnvale {
 
@@ -159,6 +160,7 @@ void AddGameContentChecks() {
     engine::AddContentCheck({"game.levels", CheckLevels});
     engine::AddContentCheck({"game.levelTeapots", CheckLevelTeapots});
     engine::AddContentCheck({"game.mainScene", CheckMainScene});
+    engine::AddContentCheck({"game.textFit", CheckTextFit});
 }
 
 }  // namespace Kilnvale

@@ -18,6 +18,10 @@ public:
     // The revenue a person works out from the cost and price as they are shown: the decimal
     // difference of the two written numbers, in the same plain form. 0.9, 1.2 -> "-0.3".
     static std::string WrittenRevenue(float cost, float price);
+    // The value rounded to 7 significant digits and multiplied by 10^shift exactly (in decimal,
+    // so 1.2f in ten thousands is 12000, not 11999.9995), written with a comma between thousands:
+    // Grouped(1.2f, 4) -> "12,000", Grouped(-2.5f, 4) -> "-25,000".
+    static std::string Grouped(float value, int shift);
 
 private:
     // The value rounded to 7 significant digits: sign, the digits without trailing zeros, and

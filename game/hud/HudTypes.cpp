@@ -10,6 +10,7 @@
 #include "game/hud/MainForm.h"
 #include "game/hud/MenuForm.h"
 #include "game/hud/MessageForm.h"
+#include "game/hud/PictureCaption.h"
 #include "game/hud/PauseForm.h"
 #include "game/hud/SettingForm.h"
 #include "game/hud/VolumeSlider.h"
@@ -19,6 +20,7 @@ namespace Kilnvale {
 
 void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Add<LocalizedText>("LocalizedText");
+    registry.Add<PictureCaption>("PictureCaption");
     registry.Add<CommonProgressAnim>("CommonProgressAnim");
     registry.Add<GuideHand>("GuideHand");
     registry.Add<WorldPointAnchor>("WorldPointAnchor");
