@@ -52,6 +52,7 @@ bool GameRun::StartGame(std::string& error) {
     eo.audio = platform_.audio;
     eo.screenWidth = platform_.window ? platform_.window->FramebufferWidth() : options_.width;
     eo.screenHeight = platform_.window ? platform_.window->FramebufferHeight() : options_.height;
+    eo.canQuit = platform_.window && platform_.window->CanQuit();
     engine_ = std::make_unique<engine::Engine>(eo);
     if (!session_.Start(*engine_, error)) {
         session_.Stop();

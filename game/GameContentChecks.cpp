@@ -5,6 +5,7 @@
 
 #include "engine/content/ContentCheck.h"
 #include "engine/content/DocumentLoader.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "framework/config/Config.h"
 #include "framework/datatable/DataTable.h"
@@ -15,9 +16,9 @@
 #include "framework/datatable/rows/DRUIForm.h"
 #include "framework/datatable/rows/DRUISound.h"
 #include "framework/localization/Localization.h"
-#include "game/flow/Constant.h"
-#include "engine/render/Camera.h"
+#include "game/finishing/NumberText.h"
 #include "game/flow/CommonUtility.h"
+#include "game/flow/Constant.h"
 #include "game/flow/StepManager.h"
 #include "game/TextFitCheck.h"
 
@@ -95,6 +96,16 @@ void CheckLevels(ContentLibrary& lib, Errors& errors) {
                 errors.push_back({file, "Step", field, "no result band holds " + std::to_string(percent) + "%"});
                 break;
             }
+        // The settlement subtracts in single precision; the player subtracts what is written.
+        for (std::size_t i = 0; i < config.results.size(); ++i) {
+            const LevelResultConfig& band = config.results[i];
+            const std::string shown = NumberText::Revenue(band.showCost, band.showPrice);
+            const std::string written = NumberText::WrittenRevenue(band.showCost, band.showPrice);
+            if (shown != written)
+                errors.push_back({file, "Step", field + ".results[" + std::to_string(i) + "]",
+                                  "the revenue shows as " + shown + " where " + NumberText::General(band.showPrice) + " - " +
+                                      NumberText::General(band.showCost) + " is " + written + "; choose a cost and price whose difference prints exactly"});
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/flow/Constant.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepEventArgs.h"
+#include "game/hud/GuideHand.h"
 
 namespace Kilnvale {
 
@@ -77,6 +78,7 @@ void Clod::Flat(const engine::Vec3& p) {
 
     percent = maxCount > 0.0f ? static_cast<std::int32_t>(std::ceil(currCount * 100.0f / maxCount)) : 0;
     if (GameEntry::Event) GameEntry::Event->Fire(this, StepEventArgs::Create(percent, false));
+    GuideHand::Done("Flat");
 }
 
 void Clod::OnClodDown() {
