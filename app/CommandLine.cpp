@@ -24,12 +24,15 @@ std::string UsageText() {
            "  (no options)          play in a window\n"
            "  --headless            run without a window (tests, replays, demos)\n"
            "  --frames N            headless: run N frames\n"
-           "  --dt S                headless: seconds per frame (default 0.016667)\n"
+           "  --dt S                seconds per frame (default 0.016667); in a window a fixed step\n"
+           "                        in place of the clock's, so a screenshot catches a set moment\n"
            "  --record FILE         write each frame's step and input events to FILE\n"
            "  --replay FILE         play back a recording made with --record\n"
            "  --screenshot FILE     write the last frame as PNG (with --frames N)\n"
            "  --size WxH            window or render size in pixels (default 540x960)\n"
-           "  --content DIR         content folder (default: ./content)\n"
+           "  --content DIR         content folder (default: ../share/kilnvale/content beside the\n"
+           "                        program, then kilnvale/content in the XDG data folders)\n"
+           "  --uncapped            window: draw frames as fast as they come (no vsync, no cap)\n"
            "  --games N             play N games, each restart starting the next (default: 1\n"
            "                        headless or with --autoplay, no end in a window)\n"
            "  --settings FILE       keep settings in FILE (headless runs keep none by default)\n"
@@ -39,6 +42,8 @@ std::string UsageText() {
            "                        write a kept piece as a model or a picture, then stop\n"
            "  --no-sdk              run without the publisher services\n"
            "  --autoplay            a bot plays whole games by touching the screen\n"
+           "  --speed N             with fixed steps (headless, --autoplay): N frames of the game\n"
+           "                        for each frame shown (default 1)\n"
            "    --level N --skill best|good|poor --firing low|mid|high\n"
            "  --scene NAME          play a content scene as it is (e.g. Sample) instead of the game\n"
            "  --check-content       load every content document and report problems\n"
@@ -73,6 +78,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
                 error = "--dt needs seconds per frame between 0 and 1, not '" + v + "'";
                 return std::nullopt;
             }
+            o.fixedStep = true;
         } else if (arg == "--record") {
             if (!value(o.recordFile)) return std::nullopt;
         } else if (arg == "--replay") {
@@ -87,6 +93,12 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
             if (x == std::string::npos || !ParseInt(v.substr(0, x), o.width) || !ParseInt(v.substr(x + 1), o.height) ||
                 o.width < 64 || o.height < 64) {
                 error = "--size needs WIDTHxHEIGHT in pixels (at least 64x64), not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--speed") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, o.speed) || o.speed < 1 || o.speed > 1000) {
+                error = "--speed needs a whole number of frames from 1 to 1000, not '" + v + "'";
                 return std::nullopt;
             }
         } else if (arg == "--games") {
@@ -117,6 +129,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
                 error = "--firing is low, mid or high, not '" + o.firing + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--uncapped") {
+            o.uncapped = true;
         } else if (arg == "--no-sdk") {
             o.noSdk = true;
         } else if (arg == "--settings") {

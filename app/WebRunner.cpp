@@ -71,6 +71,14 @@ EMSCRIPTEN_KEEPALIVE float kilnvale_game_time() {
     return engine ? engine->GetTime().time : -1.0f;
 }
 
+// 1 while the game is suspended (page hidden) and its sound paused.
+EMSCRIPTEN_KEEPALIVE int kilnvale_suspended() {
+    engine::Engine* engine = app::gRun && app::gRun->run ? app::gRun->run->CurrentEngine() : nullptr;
+    if (!engine || !engine->Suspended()) return 0;
+    const backends::OpenAlAudio* audio = app::gRun->platform->Audio();
+    return !audio || audio->Paused() ? 1 : 0;
+}
+
 // Where a UI element is, in CSS pixels from the canvas's top-left corner; false when it is not shown.
 EMSCRIPTEN_KEEPALIVE int kilnvale_ui_point(const char* path, float* xy) {
     engine::Vec2 point;

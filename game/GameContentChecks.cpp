@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "game/flow/CommonUtility.h"
 #include "game/flow/StepManager.h"
+#include "game/TextFitCheck.h"
 
 namespace Kilnvale {
 
@@ -148,6 +149,7 @@ void AddGameContentChecks() {
     engine::AddContentCheck({"game.levels", CheckLevels});
     engine::AddContentCheck({"game.levelTeapots", CheckLevelTeapots});
     engine::AddContentCheck({"game.mainScene", CheckMainScene});
+    engine::AddContentCheck({"game.textFit", CheckTextFit});
 }
 
 }  // namespace Kilnvale

@@ -13,7 +13,7 @@
 #include "framework/runtime/ResourceComponent.h"
 #include "framework/runtime/UIComponent.h"
 #include "game/finishing/NumberText.h"
-#include "game/finishing/SettlementForm.h"
+#include "game/finishing/SettlementLedger.h"
 #include "game/flow/Constant.h"
 #include "game/flow/GameEntry.h"
 #include "game/hud/DialogParams.h"
@@ -31,7 +31,12 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.Get()) t->text = value;
 }
 
-std::string Money(float value) { return NumberText::General(value) + SettlementForm::kUnit; }
+// Written as the settlement writes it, in the reader's way.
+std::string Money(float value, bool plain) {
+    if (!GameEntry::Localization) return NumberText::General(value);
+    framework::Localization& texts = GameEntry::Localization->Texts();
+    return SettlementLedger::Money(value, plain, texts.GetLanguage(), texts);
+}
 
 std::string LocalDate(std::int64_t seconds) {
     const std::time_t t = static_cast<std::time_t>(seconds);
@@ -184,9 +189,9 @@ void ShelfForm::ShowDetail() {
     if (!piece) return;
     SetText(detailName, piece->name);
     SetText(detailDate, LocalDate(piece->created));
-    SetText(detailCost, Money(piece->cost));
-    SetText(detailPrice, Money(piece->price));
-    SetText(detailRevenue, Money(piece->Revenue()));
+    SetText(detailCost, Money(piece->cost, false));
+    SetText(detailPrice, Money(piece->price, false));
+    SetText(detailRevenue, Money(piece->Revenue(), true));
     auto pick = [](const std::vector<std::shared_ptr<engine::Sprite>>& list, int i) {
         return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)] : nullptr;
     };

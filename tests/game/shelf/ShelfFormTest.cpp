@@ -3,6 +3,7 @@
 
 #include "framework/runtime/UIComponent.h"
 #include "framework/storage/MemoryDataFolder.h"
+#include "framework/runtime/DataComponents.h"
 #include "game/flow/GameEntry.h"
 #include "game/hud/DialogForm.h"
 #include "game/hud/MenuForm.h"
@@ -57,6 +58,8 @@ TEST_F(ShelfFormTest, APieceOpensLargeAndIsStarredAndDeletedAfterAsking) {
     EXPECT_FALSE(shelf->emptyNote->activeInHierarchy());
     EXPECT_FALSE(shelf->detail->activeSelf());
 
+    // Money is written the reader's way; this reader reads Chinese.
+    GameEntry::Localization->SetLanguage(framework::Language::ChineseSimplified);
     shelf->OpenPiece(0);
     game.Advance();
     ASSERT_NE(shelf->OpenedPiece(), nullptr);
