@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/Runners.h"
+#include "app/StopSignal.h"
 #include "backends/desktop/DesktopPlatform.h"
 #include "backends/gles/Screenshot.h"
 #include "backends/null/NullAudio.h"
@@ -38,8 +39,10 @@ int RunDesktop(const Options& options, Session& session) {
         std::fprintf(stderr, "kilnvale: %s\n", error.c_str());
         return 2;
     }
+    CatchStopSignals();
     double last = platform->Window().TimeSeconds();
     int frame = 0;
+    std::string failure;
     while (platform->Window().PollEvents(engine.Feed())) {
         const double now = platform->Window().TimeSeconds();
         // Measured step, clamped so that a stall does not fling the game forward.
@@ -63,13 +66,19 @@ int RunDesktop(const Options& options, Session& session) {
             break;
         }
         if (options.frames > 0 && frame >= options.frames) break;
-        if (session.QuitRequested() || session.RestartRequested()) break;
+        failure = session.Failure();
+        if (session.QuitRequested() || session.RestartRequested() || StopSignalled() || !failure.empty()) break;
     }
     if (!options.recordFile.empty() && !record.Save(options.recordFile, error)) {
         std::fprintf(stderr, "kilnvale: %s\n", error.c_str());
         return 1;
     }
-    const bool restart = session.RestartRequested() && !session.QuitRequested();
+    const bool restart = session.RestartRequested() && !session.QuitRequested() && !StopSignalled();
+    if (!failure.empty()) {
+        session.Stop();
+        std::fprintf(stderr, "kilnvale: %s\n", failure.c_str());
+        return 1;
+    }
     // Settings are flushed as the game goes down; a restart then starts the program afresh.
     session.Stop();
     if (restart) return kRestartExitCode;

@@ -16,6 +16,7 @@ public:
     bool Start(engine::Engine& engine, std::string& error) override;
     bool QuitRequested() const override;
     bool RestartRequested() const override;
+    std::string Failure() const override { return bot_ ? bot_->Failure() : std::string(); }
     void BeforeFrame(engine::Engine& engine) override;
     void Stop() override {
         game_.reset();

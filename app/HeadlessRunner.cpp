@@ -1,6 +1,10 @@
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 
 #include "app/Runners.h"
+#include "app/StopSignal.h"
 #include "backends/null/NullAudio.h"
 #include "backends/null/NullRenderer.h"
 #include "engine/core/Engine.h"
@@ -19,10 +23,13 @@ int RunHeadless(const Options& options, Session& session) {
     // A replay runs its recorded frames unless told otherwise; otherwise 600 frames, or --frames.
     const int replayFrames = static_cast<int>(replay.Frames().size());
     // An autoplay game runs to its restart, within ten minutes of game time a game.
+    constexpr int kFramesPerGame = 36000;
+    const int gameFrames = options.games > INT_MAX / kFramesPerGame ? INT_MAX : kFramesPerGame * options.games;
     const int budget = options.frames >= 0            ? options.frames
                        : !options.replayFile.empty() ? replayFrames
-                       : options.autoplay            ? 36000 * options.games
+                       : options.autoplay            ? gameFrames
                                                      : 600;
+    CatchStopSignals();
 
     engine::InputRecording record;
     nlohmann::ordered_json summary;
@@ -30,6 +37,7 @@ int RunHeadless(const Options& options, Session& session) {
     int gamesPlayed = 0;
     float time = 0.0f;
     bool quit = false;
+    std::string failure;
     for (int game = 0; game < options.games && frame < budget && !quit; ++game) {
         backends::NullAudio audio;
         backends::NullRenderer renderer;
@@ -52,10 +60,11 @@ int RunHeadless(const Options& options, Session& session) {
                 for (const auto& e : recorded.events) engine.Feed().Push(e);
             }
             session.BeforeFrame(engine);
-        engine.Tick(dt);
+            engine.Tick(dt);
             if (!options.recordFile.empty()) record.Add(dt, engine.GetInput().FrameEvents());
             session.AfterFrame(engine);
-            if (session.QuitRequested()) quit = true;
+            failure = session.Failure();
+            if (session.QuitRequested() || StopSignalled() || !failure.empty()) quit = true;
             if (quit || session.RestartRequested()) {
                 ++frame;
                 break;
@@ -75,7 +84,15 @@ int RunHeadless(const Options& options, Session& session) {
     line["time"] = time;
     line["games"] = gamesPlayed;
     for (auto it = summary.begin(); it != summary.end(); ++it) line[it.key()] = it.value();
-    std::printf("%s\n", line.dump().c_str());
+    // A summary nobody can read is a failed run, not a quiet one (a full disk, say).
+    if (std::printf("%s\n", line.dump().c_str()) < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "kilnvale: the summary line could not be written: %s\n", std::strerror(errno));
+        return 1;
+    }
+    if (!failure.empty()) {
+        std::fprintf(stderr, "kilnvale: %s\n", failure.c_str());
+        return 1;
+    }
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "framework/settings/Settings.h"
 #include "game/GameContentChecks.h"
 #include "game/GameTypes.h"
+#include "game/publisher/AnalyticsLog.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace {
@@ -62,6 +63,10 @@ int main(int argc, char** argv) {
     game.settingsPath = !options.settingsFile.empty() ? options.settingsFile
                         : options.headless          ? std::string()
                                                     : framework::DefaultSettingsPath();
+    // Headless runs (tests, demos, the bot) leave the player's analytics alone.
+    game.analyticsPath = options.headless ? std::string() : Kilnvale::AnalyticsLog::DefaultPath();
+    if (!options.headless && game.settingsPath.empty())
+        engine::Log::Warning("No home folder: settings are kept in memory only for this run.");
     std::unique_ptr<app::Session> sessionOwner;
     if (!options.scene.empty())
         sessionOwner = std::make_unique<app::SampleSession>(options.contentDir, options.scene);

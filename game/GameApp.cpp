@@ -23,6 +23,7 @@ GameApp::GameApp(engine::Engine& engine, const GameOptions& options) {
     framework::BaseComponent::ClearShutdownRequest();
     ApplicationRestart::Clear();
     QuilletSDKHelper::SetForceNoSdk(options.noSdk);
+    QuilletSDKHelper::SetAnalyticsPath(options.analyticsPath);
     framework_ = std::make_unique<framework::Framework>(engine, framework::FrameworkOptions{options.contentRoot, options.settingsPath});
 
     auto* ui = framework::GameFrameworkEntry::GetComponent<framework::UIComponent>();

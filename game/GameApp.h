@@ -12,6 +12,7 @@ namespace Kilnvale {
 struct GameOptions {
     std::string contentRoot;   // empty: the default content folder
     std::string settingsPath;  // empty: settings in memory only (tests)
+    std::string analyticsPath;  // empty: analytics recorded and dropped (headless runs, tests)
     bool noSdk = false;        // run without the publisher services
 };
 

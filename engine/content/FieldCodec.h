@@ -21,6 +21,7 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Texture.h"
 #include "engine/content/LoadContext.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/mesh/Mesh.h"
@@ -105,25 +106,36 @@ struct EnumNames {
 
 KV_SIMPLE_CODEC(bool, j.is_boolean(), "a boolean")
 KV_SIMPLE_CODEC(std::string, j.is_string(), "a string")
-KV_SIMPLE_CODEC(float, j.is_number(), "a number")
 #undef KV_SIMPLE_CODEC
+
+// "expected an integer, found a string", or "... found 3000000000" when the number does not fit.
+std::string NumberProblem(const Json& j, const char* expected);
+
+template <>
+struct FieldCodec<float> {
+    static void Read(const Json& j, float& out, LoadContext& ctx) {
+        if (!JsonToFloat(j, out)) ctx.Error(NumberProblem(j, "a number"));
+    }
+};
 
 template <class I>
 struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static void Read(const Json& j, I& out, LoadContext& ctx) {
-        if (!j.is_number_integer()) {
-            ctx.Error("expected an integer, found " + JsonTypeName(j));
-            return;
-        }
-        out = j.get<I>();
+        if (!JsonToInteger(j, out)) ctx.Error(NumberProblem(j, "an integer"));
     }
 };
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(const Json& j, E& out, LoadContext& ctx) {
-        if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<int>());
+        if (j.is_number()) {
+            int value = 0;
+            // A named enumeration has exactly its members; an unnamed one takes any int.
+            if (!JsonToInteger(j, value) || (EnumNames<E>::count > 0 && (value < 0 || value >= EnumNames<E>::count))) {
+                ctx.Error(NumberProblem(j, "an enumeration member"));
+                return;
+            }
+            out = static_cast<E>(value);
             return;
         }
         if (j.is_string()) {
