@@ -6,14 +6,10 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "backends/gles/ColorBytes.h"
 #include "backends/gles/ShaderSources.h"
 
 namespace backends {
-namespace {
-
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
-}  // namespace
 
 std::unique_ptr<ParticleDrawer> ParticleDrawer::Create(TextureCache& textures, std::string& error) {
     std::unique_ptr<ParticleDrawer> d(new ParticleDrawer(textures));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backends/gles/ColorBytes.h"
 #include "backends/gles/ShaderSources.h"
 #include "engine/text/TextLayout.h"
 #include "backends/gles/UiFill.h"
@@ -11,8 +12,6 @@
 
 namespace backends {
 namespace {
-
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // The item's rectangle as an origin and two edge vectors (corners: bottom-left, top-left, top-right, bottom-right).
 struct ItemFrame {

@@ -16,11 +16,7 @@
 
 namespace Kilnvale {
 
-namespace {
-framework::SettingComponent* Settings() {
-    return framework::GameFrameworkEntry::GetComponent<framework::SettingComponent>();
-}
-}  // namespace
+using PublisherSetting::Settings;
 
 LocalPublisherSdk::LocalPublisherSdk(LocalPublisherSdkOptions options)
     : options_(std::move(options)),

@@ -9,11 +9,7 @@
 
 namespace Kilnvale {
 
-namespace {
-framework::SettingComponent* Settings() {
-    return framework::GameFrameworkEntry::GetComponent<framework::SettingComponent>();
-}
-}  // namespace
+using PublisherSetting::Settings;
 
 void LocalRealName::Awake() {
     framework::SettingComponent* settings = Settings();

@@ -4,6 +4,10 @@
 
 namespace Kilnvale::PublisherSetting {
 
+framework::SettingComponent* Settings() {
+    return framework::GameFrameworkEntry::GetComponent<framework::SettingComponent>();
+}
+
 void SaveIfPersistent(framework::SettingComponent* settings) {
     if (settings && !settings->Store().Path().empty()) settings->Save();
 }

@@ -24,6 +24,9 @@ inline constexpr const char* RealNameAdult = "Publisher.RealNameAdult";
 // Seconds of play after which the anti-addiction notification fires; 0 or missing: never.
 inline constexpr const char* AntiAddictionSeconds = "Publisher.AntiAddictionSeconds";
 
+// The framework's settings, or null before the framework exists.
+framework::SettingComponent* Settings();
+
 // Writes the settings now, when they are kept in a file (tests keep them in memory).
 void SaveIfPersistent(framework::SettingComponent* settings);
 

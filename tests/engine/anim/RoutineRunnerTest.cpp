@@ -14,7 +14,7 @@ using testing_support::TestWorld;
 
 namespace {
 
-constexpr float kFrame = 0.25f;
+constexpr float kRoutineFrame = 0.25f;
 
 // Notes its own end, so a test sees a routine's frame being destroyed.
 struct EndNote {
@@ -78,7 +78,7 @@ protected:
 TEST_F(RoutineRunnerTest, WaitsCountGameTimeFromTheFrameAfterTheyBegin) {
     // Started from a component's Start (frame 1, step 3), as game code does.
     MakeOwner("owner")->startOnStart = true;
-    world.Advance(6, kFrame);
+    world.Advance(6, kRoutineFrame);
     EXPECT_EQ(journal, (std::vector<std::string>{"start@1", "next frame@2", "half a second@4", "zero wait@5"}));
     EXPECT_EQ(Routines().Count(), 0u);
 
@@ -87,9 +87,9 @@ TEST_F(RoutineRunnerTest, WaitsCountGameTimeFromTheFrameAfterTheyBegin) {
     world.Engine().GetTime().timeScale = 0.5f;
     Owner* slow = MakeOwner("slow");
     Routines().Start(slow, slow->Later("slow"));
-    world.Advance(7, kFrame);
+    world.Advance(7, kRoutineFrame);
     EXPECT_EQ(journal, (std::vector<std::string>{}));
-    world.Advance(1, kFrame);
+    world.Advance(1, kRoutineFrame);
     EXPECT_EQ(journal, (std::vector<std::string>{"slow resumed@14", "slow ended"}));
 }
 
@@ -102,14 +102,14 @@ TEST_F(RoutineRunnerTest, RoutinesEndWithTheirOwnerAndStopAllEndsOnlyThatOwners)
     Routines().Start(kept, kept->Later("kept"));
     EXPECT_EQ(Routines().Count(), 3u);
 
-    world.Advance(1, kFrame);
+    world.Advance(1, kRoutineFrame);
     world.Engine().Destroy(doomed->gameObject());
     Routines().StopAll(stopped);
     EXPECT_EQ(journal, (std::vector<std::string>{"stopped ended"})) << "a stopped routine ends at once";
-    world.Advance(1, kFrame);  // the owner is deleted at the end of this frame
-    world.Advance(1, kFrame);  // ...and its routine destroyed at the next update, not resumed
+    world.Advance(1, kRoutineFrame);  // the owner is deleted at the end of this frame
+    world.Advance(1, kRoutineFrame);  // ...and its routine destroyed at the next update, not resumed
     EXPECT_EQ(journal, (std::vector<std::string>{"stopped ended", "doomed ended"}));
-    world.Advance(3, kFrame);
+    world.Advance(3, kRoutineFrame);
     EXPECT_EQ(journal, (std::vector<std::string>{"stopped ended", "doomed ended", "kept resumed@4", "kept ended"}));
     EXPECT_EQ(Routines().Count(), 0u);
 }
@@ -119,7 +119,7 @@ TEST_F(RoutineRunnerTest, ARoutineMayStopItselfWhileItRuns) {
     const RoutineId id = Routines().Start(owner, owner->StopsItself());
     EXPECT_EQ(id, 0u) << "it ended at its first suspension";
     EXPECT_EQ(journal, (std::vector<std::string>{"after StopAll@0", "stopper ended"}));
-    world.Advance(2, kFrame);
+    world.Advance(2, kRoutineFrame);
     EXPECT_EQ(journal.size(), 2u);
 }
 

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
 using CastFn = std::function<bool(const Ray&, float, ShapeHit&)>;
 using ContainsFn = std::function<bool(const Vec3&)>;
@@ -84,45 +84,45 @@ const float kCapX = std::sqrt(0.21f);
 INSTANTIATE_TEST_SUITE_P(
     Primitives, PrimitiveCastTest,
     ::testing::Values(
-        CastCase{"box side, long direction", &kBox, {-5, 2, 3}, {2, 0, 0}, kInf, true, 2.5f, {0, 2, 3}, {-1, 0, 0}},
-        CastCase{"box top", &kBox, {1, 10, 3}, {0, -1, 0}, kInf, true, 6.0f, {1, 4, 3}, {0, 1, 0}},
-        CastCase{"box oblique", &kBox, {-1, 2, 3}, {1, 1, 0}, kInf, true, 1.0f, {0, 3, 3}, {-1, 0, 0}},
-        CastCase{"box from inside", &kBox, {1, 2, 3}, {0, 0, 1}, kInf, false},
-        CastCase{"box from surface inwards", &kBox, {0, 2, 3}, {1, 0, 0}, kInf, true, 0.0f, {0, 2, 3}, {-1, 0, 0}},
-        CastCase{"box from surface outwards", &kBox, {0, 2, 3}, {-1, 0, 0}, kInf, false},
-        CastCase{"box behind", &kBox, {5, 2, 3}, {1, 0, 0}, kInf, false},
-        CastCase{"box parallel above", &kBox, {-5, 4.01f, 3}, {1, 0, 0}, kInf, false},
-        CastCase{"box grazing along top face", &kBox, {-5, 4, 3}, {1, 0, 0}, kInf, true, 5.0f, {0, 4, 3}, {-1, 0, 0}},
+        CastCase{"box side, long direction", &kBox, {-5, 2, 3}, {2, 0, 0}, kUnbounded, true, 2.5f, {0, 2, 3}, {-1, 0, 0}},
+        CastCase{"box top", &kBox, {1, 10, 3}, {0, -1, 0}, kUnbounded, true, 6.0f, {1, 4, 3}, {0, 1, 0}},
+        CastCase{"box oblique", &kBox, {-1, 2, 3}, {1, 1, 0}, kUnbounded, true, 1.0f, {0, 3, 3}, {-1, 0, 0}},
+        CastCase{"box from inside", &kBox, {1, 2, 3}, {0, 0, 1}, kUnbounded, false},
+        CastCase{"box from surface inwards", &kBox, {0, 2, 3}, {1, 0, 0}, kUnbounded, true, 0.0f, {0, 2, 3}, {-1, 0, 0}},
+        CastCase{"box from surface outwards", &kBox, {0, 2, 3}, {-1, 0, 0}, kUnbounded, false},
+        CastCase{"box behind", &kBox, {5, 2, 3}, {1, 0, 0}, kUnbounded, false},
+        CastCase{"box parallel above", &kBox, {-5, 4.01f, 3}, {1, 0, 0}, kUnbounded, false},
+        CastCase{"box grazing along top face", &kBox, {-5, 4, 3}, {1, 0, 0}, kUnbounded, true, 5.0f, {0, 4, 3}, {-1, 0, 0}},
         CastCase{"box beyond maxT", &kBox, {-5, 2, 3}, {1, 0, 0}, 4.99f, false},
         CastCase{"box at maxT", &kBox, {-5, 2, 3}, {1, 0, 0}, 5.0f, true, 5.0f, {0, 2, 3}, {-1, 0, 0}},
-        CastCase{"box zero direction", &kBox, {-5, 2, 3}, {0, 0, 0}, kInf, false},
-        CastCase{"sphere front", &kSphere, {0, 1, -3}, {0, 0, 1}, kInf, true, 2.5f, {0, 1, -0.5f}, {0, 0, -1}},
-        CastCase{"sphere short direction", &kSphere, {0, 1, -3}, {0, 0, 0.5f}, kInf, true, 5.0f, {0, 1, -0.5f}, {0, 0, -1}},
-        CastCase{"sphere tangent", &kSphere, {0.5f, 1, -3}, {0, 0, 1}, kInf, true, 3.0f, {0.5f, 1, 0}, {1, 0, 0}},
-        CastCase{"sphere passing by", &kSphere, {0.51f, 1, -3}, {0, 0, 1}, kInf, false},
-        CastCase{"sphere from inside", &kSphere, {0.1f, 1.2f, 0}, {0, 0, 1}, kInf, false},
-        CastCase{"sphere behind", &kSphere, {0, 1, 3}, {0, 0, 1}, kInf, false},
+        CastCase{"box zero direction", &kBox, {-5, 2, 3}, {0, 0, 0}, kUnbounded, false},
+        CastCase{"sphere front", &kSphere, {0, 1, -3}, {0, 0, 1}, kUnbounded, true, 2.5f, {0, 1, -0.5f}, {0, 0, -1}},
+        CastCase{"sphere short direction", &kSphere, {0, 1, -3}, {0, 0, 0.5f}, kUnbounded, true, 5.0f, {0, 1, -0.5f}, {0, 0, -1}},
+        CastCase{"sphere tangent", &kSphere, {0.5f, 1, -3}, {0, 0, 1}, kUnbounded, true, 3.0f, {0.5f, 1, 0}, {1, 0, 0}},
+        CastCase{"sphere passing by", &kSphere, {0.51f, 1, -3}, {0, 0, 1}, kUnbounded, false},
+        CastCase{"sphere from inside", &kSphere, {0.1f, 1.2f, 0}, {0, 0, 1}, kUnbounded, false},
+        CastCase{"sphere behind", &kSphere, {0, 1, 3}, {0, 0, 1}, kUnbounded, false},
         CastCase{"sphere beyond maxT", &kSphere, {0, 1, -3}, {0, 0, 1}, 2.4f, false},
         // Far away the squared distance swamps the radius; the hit must still land on the sphere.
-        CastCase{"sphere from far away", &kSphere, {0.3f, 1, -1e4f}, {0, 0, 1}, kInf, true, 1e4f - 0.4f,
+        CastCase{"sphere from far away", &kSphere, {0.3f, 1, -1e4f}, {0, 0, 1}, kUnbounded, true, 1e4f - 0.4f,
                  {0.3f, 1, -0.4f}, {0.6f, 0, -0.8f}, 5e-3f},
-        CastCase{"capsule body", &kCapsuleY, {-3, 0.5f, 0}, {1, 0, 0}, kInf, true, 2.5f, {-0.5f, 0.5f, 0}, {-1, 0, 0}},
-        CastCase{"capsule tip", &kCapsuleY, {0, 5, 0}, {0, -1, 0}, kInf, true, 3.5f, {0, 1.5f, 0}, {0, 1, 0}},
-        CastCase{"capsule end sphere, along axis", &kCapsuleY, {0.3f, 5, 0}, {0, -2, 0}, kInf, true, 1.8f,
+        CastCase{"capsule body", &kCapsuleY, {-3, 0.5f, 0}, {1, 0, 0}, kUnbounded, true, 2.5f, {-0.5f, 0.5f, 0}, {-1, 0, 0}},
+        CastCase{"capsule tip", &kCapsuleY, {0, 5, 0}, {0, -1, 0}, kUnbounded, true, 3.5f, {0, 1.5f, 0}, {0, 1, 0}},
+        CastCase{"capsule end sphere, along axis", &kCapsuleY, {0.3f, 5, 0}, {0, -2, 0}, kUnbounded, true, 1.8f,
                  {0.3f, 1.4f, 0}, {0.6f, 0.8f, 0}},
-        CastCase{"capsule end sphere, sideways", &kCapsuleY, {-3, 1.2f, 0}, {1, 0, 0}, kInf, true, 3.0f - kCapX,
+        CastCase{"capsule end sphere, sideways", &kCapsuleY, {-3, 1.2f, 0}, {1, 0, 0}, kUnbounded, true, 3.0f - kCapX,
                  {-kCapX, 1.2f, 0}, {-kCapX / 0.5f, 0.4f, 0}},
-        CastCase{"capsule parallel outside", &kCapsuleY, {0.6f, 5, 0}, {0, -1, 0}, kInf, false},
-        CastCase{"capsule from inside body", &kCapsuleY, {0, 0, 0.2f}, {1, 0, 0}, kInf, false},
-        CastCase{"capsule from inside end", &kCapsuleY, {0, 1.3f, 0}, {0, 1, 0}, kInf, false},
-        CastCase{"capsule just past the tip", &kCapsuleY, {0, 1.6f, 0}, {0, -1, 0}, kInf, true, 0.1f, {0, 1.5f, 0},
+        CastCase{"capsule parallel outside", &kCapsuleY, {0.6f, 5, 0}, {0, -1, 0}, kUnbounded, false},
+        CastCase{"capsule from inside body", &kCapsuleY, {0, 0, 0.2f}, {1, 0, 0}, kUnbounded, false},
+        CastCase{"capsule from inside end", &kCapsuleY, {0, 1.3f, 0}, {0, 1, 0}, kUnbounded, false},
+        CastCase{"capsule just past the tip", &kCapsuleY, {0, 1.6f, 0}, {0, -1, 0}, kUnbounded, true, 0.1f, {0, 1.5f, 0},
                  {0, 1, 0}},
         CastCase{"capsule beyond maxT", &kCapsuleY, {-3, 0.5f, 0}, {1, 0, 0}, 2.0f, false},
-        CastCase{"capsule along x", &kCapsuleX, {5, 0, 0}, {-1, 0, 0}, kInf, true, 2.5f, {2.5f, 0, 0}, {1, 0, 0}},
-        CastCase{"capsule along x, side", &kCapsuleX, {1.5f, 3, 0}, {0, -1, 0}, kInf, true, 2.5f, {1.5f, 0.5f, 0},
+        CastCase{"capsule along x", &kCapsuleX, {5, 0, 0}, {-1, 0, 0}, kUnbounded, true, 2.5f, {2.5f, 0, 0}, {1, 0, 0}},
+        CastCase{"capsule along x, side", &kCapsuleX, {1.5f, 3, 0}, {0, -1, 0}, kUnbounded, true, 2.5f, {1.5f, 0.5f, 0},
                  {0, 1, 0}},
-        CastCase{"capsule along z", &kCapsuleZ, {0, 0, -5}, {0, 0, 1}, kInf, true, 3.5f, {0, 0, -1.5f}, {0, 0, -1}},
-        CastCase{"short capsule is a sphere", &kStubCapsule, {0, 3, 0}, {0, -1, 0}, kInf, true, 2.5f, {0, 0.5f, 0},
+        CastCase{"capsule along z", &kCapsuleZ, {0, 0, -5}, {0, 0, 1}, kUnbounded, true, 3.5f, {0, 0, -1.5f}, {0, 0, -1}},
+        CastCase{"short capsule is a sphere", &kStubCapsule, {0, 3, 0}, {0, -1, 0}, kUnbounded, true, 2.5f, {0, 0.5f, 0},
                  {0, 1, 0}}),
     [](const ::testing::TestParamInfo<CastCase>& p) {
         std::string name = p.param.what;
@@ -173,7 +173,7 @@ TEST_P(PrimitiveRandomRayTest, AgreesWithMarchingTheRay) {
         dir = glm::normalize(dir) * len(rng);
         const Ray ray{origin, dir};
         ShapeHit hit;
-        const bool cast = shape.cast(ray, kInf, hit);
+        const bool cast = shape.cast(ray, kUnbounded, hit);
         if (shape.contains(origin)) {
             EXPECT_FALSE(cast) << "ray " << i << " starts inside";
             ++insideStarts;

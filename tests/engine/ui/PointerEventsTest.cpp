@@ -14,7 +14,7 @@ using testing_support::TestWorld;
 
 namespace {
 
-std::vector<std::string>* journal = nullptr;
+std::vector<std::string>* pointerJournal = nullptr;
 
 // Writes every pointer event it receives as "object:Event".
 class PointerRecorder : public Component,
@@ -34,24 +34,24 @@ public:
     void OnPointerExit(PointerEventData&) override { Note("Exit"); }
 
 private:
-    void Note(const char* what) { journal->push_back(name() + ":" + what); }
+    void Note(const char* what) { pointerJournal->push_back(name() + ":" + what); }
 };
 
 class DragRecorder : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     Vec2 travelled{0.0f};
-    void OnBeginDrag(PointerEventData&) override { journal->push_back(name() + ":BeginDrag"); }
+    void OnBeginDrag(PointerEventData&) override { pointerJournal->push_back(name() + ":BeginDrag"); }
     void OnDrag(PointerEventData& e) override {
         travelled += e.delta;
-        journal->push_back(name() + ":Drag");
+        pointerJournal->push_back(name() + ":Drag");
     }
-    void OnEndDrag(PointerEventData&) override { journal->push_back(name() + ":EndDrag"); }
+    void OnEndDrag(PointerEventData&) override { pointerJournal->push_back(name() + ":EndDrag"); }
 };
 
 class UiPointerTest : public ::testing::Test {
 protected:
-    void SetUp() override { journal = &log; }
-    void TearDown() override { journal = nullptr; }
+    void SetUp() override { pointerJournal = &log; }
+    void TearDown() override { pointerJournal = nullptr; }
 
     // A raycast-target image; boxes are in canvas units, the screen is half that.
     static GameObject* Box(GameObject* parent, const std::string& name, Vec2 corner, Vec2 size) {
