@@ -27,7 +27,7 @@ int RunHeadless(const Options& options, Session& session) {
     const int gameFrames = options.games > INT_MAX / kFramesPerGame ? INT_MAX : kFramesPerGame * options.games;
     const int budget = options.frames >= 0            ? options.frames
                        : !options.replayFile.empty() ? replayFrames
-                       : options.autoplay            ? gameFrames
+                       : options.autoplay || options.chaos ? gameFrames
                                                      : 600;
     CatchStopSignals();
 

@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
                                                   : app::AutoplayOptions::Firing::Low;
             autoplay = a;
         }
-        sessionOwner = std::make_unique<app::GameSession>(game, autoplay);
+        sessionOwner = options.chaos ? std::make_unique<app::GameSession>(game, *options.chaos)
+                                     : std::make_unique<app::GameSession>(game, autoplay);
     }
     app::Session& session = *sessionOwner;
     if (options.headless) return app::RunHeadless(options, session);
