@@ -24,16 +24,26 @@ std::string UsageText() {
            "  (no options)          play in a window\n"
            "  --headless            run without a window (tests, replays, demos)\n"
            "  --frames N            headless: run N frames\n"
-           "  --dt S                headless: seconds per frame (default 0.016667)\n"
+           "  --dt S                seconds per frame (default 0.016667); in a window a fixed step\n"
+           "                        in place of the clock's, so a screenshot catches a set moment\n"
            "  --record FILE         write each frame's step and input events to FILE\n"
            "  --replay FILE         play back a recording made with --record\n"
            "  --screenshot FILE     write the last frame as PNG (with --frames N)\n"
            "  --size WxH            window or render size in pixels (default 540x960)\n"
-           "  --content DIR         content folder (default: ./content)\n"
-           "  --games N             headless: play N games (each restart starts the next)\n"
+           "  --content DIR         content folder (default: ../share/kilnvale/content beside the\n"
+           "                        program, then kilnvale/content in the XDG data folders)\n"
+           "  --uncapped            window: draw frames as fast as they come (no vsync, no cap)\n"
+           "  --games N             play N games, each restart starting the next (default: 1\n"
+           "                        headless or with --autoplay, no end in a window)\n"
            "  --settings FILE       keep settings in FILE (headless runs keep none by default)\n"
+           "  --data DIR            keep the shelf's pieces in DIR/shelf (headless runs keep them\n"
+           "                        in memory by default)\n"
+           "  --export-piece ID --format glb|stl|png --out FILE\n"
+           "                        write a kept piece as a model or a picture, then stop\n"
            "  --no-sdk              run without the publisher services\n"
            "  --autoplay            a bot plays whole games by touching the screen\n"
+           "  --speed N             with fixed steps (headless, --autoplay): N frames of the game\n"
+           "                        for each frame shown (default 1)\n"
            "    --level N --skill best|good|poor --firing low|mid|high\n"
            "  --chaos SEED          headless: the bot plays with random taps, holds, drags, second\n"
            "                        fingers, pauses, language switches and quits (with --games N);\n"
@@ -71,6 +81,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
                 error = "--dt needs seconds per frame between 0 and 1, not '" + v + "'";
                 return std::nullopt;
             }
+            o.fixedStep = true;
         } else if (arg == "--record") {
             if (!value(o.recordFile)) return std::nullopt;
         } else if (arg == "--replay") {
@@ -85,6 +96,12 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
             if (x == std::string::npos || !ParseInt(v.substr(0, x), o.width) || !ParseInt(v.substr(x + 1), o.height) ||
                 o.width < 64 || o.height < 64) {
                 error = "--size needs WIDTHxHEIGHT in pixels (at least 64x64), not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--speed") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, o.speed) || o.speed < 1 || o.speed > 1000) {
+                error = "--speed needs a whole number of frames from 1 to 1000, not '" + v + "'";
                 return std::nullopt;
             }
         } else if (arg == "--games") {
@@ -124,10 +141,24 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
                 error = "--firing is low, mid or high, not '" + o.firing + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--uncapped") {
+            o.uncapped = true;
         } else if (arg == "--no-sdk") {
             o.noSdk = true;
         } else if (arg == "--settings") {
             if (!value(o.settingsFile)) return std::nullopt;
+        } else if (arg == "--data") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (arg == "--export-piece") {
+            if (!value(o.exportPiece)) return std::nullopt;
+        } else if (arg == "--format") {
+            if (!value(o.exportFormat)) return std::nullopt;
+            if (o.exportFormat != "glb" && o.exportFormat != "stl" && o.exportFormat != "png") {
+                error = "--format is glb, stl or png, not '" + o.exportFormat + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--out") {
+            if (!value(o.exportOut)) return std::nullopt;
         } else if (arg == "--check-content") {
             o.checkContent = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -141,6 +172,14 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
     }
     if (o.chaos && (o.autoplay || !o.headless)) {
         error = "--chaos plays headless games of its own: use it with --headless and without --autoplay";
+        return std::nullopt;
+    }
+    if (!o.exportPiece.empty() && (o.exportFormat.empty() || o.exportOut.empty())) {
+        error = "--export-piece needs --format glb|stl|png and --out FILE";
+        return std::nullopt;
+    }
+    if (o.exportPiece.empty() && (!o.exportFormat.empty() || !o.exportOut.empty())) {
+        error = "--format and --out go with --export-piece ID";
         return std::nullopt;
     }
     if (!o.replayFile.empty() && !o.recordFile.empty() && o.replayFile == o.recordFile) {

@@ -7,6 +7,7 @@
 #include "app/Session.h"
 #include "app/autoplay/AutoplayBot.h"
 #include "app/autoplay/ChaosBot.h"
+#include "framework/storage/MemoryDataFolder.h"
 #include "game/GameApp.h"
 
 namespace app {
@@ -16,8 +17,12 @@ class ErrorWatch;
 // The game itself.
 class GameSession : public Session {
 public:
+    // Without a shelf folder the games of the session share one in memory, so a restart keeps
+    // the pieces of the games before it.
     explicit GameSession(Kilnvale::GameOptions options, std::optional<AutoplayOptions> autoplay = std::nullopt)
-        : options_(std::move(options)), autoplay_(autoplay) {}
+        : options_(std::move(options)), autoplay_(autoplay) {
+        if (!options_.pieces) options_.pieces = std::make_shared<framework::MemoryDataFolder>();
+    }
     // Chaos games: the bot with random mischief, one seed a game from `seed` on.
     GameSession(Kilnvale::GameOptions options, std::uint64_t chaosSeed);
     ~GameSession() override;

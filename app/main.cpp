@@ -1,10 +1,9 @@
 // kilnvale: the game in a window, or headless for tests, replays and demos.
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/ExportPiece.h"
 #include "app/GameSession.h"
 #include "app/Runners.h"
 #include "app/SampleSession.h"
@@ -12,6 +11,9 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "framework/settings/Settings.h"
+#include "framework/storage/DiskDataFolder.h"
+#include "framework/storage/MemoryDataFolder.h"
+#include "framework/storage/UserFolders.h"
 #include "game/GameContentChecks.h"
 #include "game/GameTypes.h"
 #include "game/publisher/AnalyticsLog.h"
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
     engine::Log::AddSink(logSink);
     if (options.headless) engine::Log::SetMinimumLevel(engine::LogLevel::Info);
     if (options.checkContent) return CheckContent(options);
+    if (!options.exportPiece.empty()) return app::ExportPiece(options);
 
     Kilnvale::GameOptions game;
     game.contentRoot = options.contentDir;
@@ -63,10 +66,17 @@ int main(int argc, char** argv) {
     game.settingsPath = !options.settingsFile.empty() ? options.settingsFile
                         : options.headless          ? std::string()
                                                     : framework::DefaultSettingsPath();
+    // The shelf's folder outlives each game, so that the games of one headless run share it.
+    if (!options.dataDir.empty())
+        game.pieces = std::make_shared<framework::DiskDataFolder>(options.dataDir + "/shelf");
+    else if (options.headless || framework::DefaultDataPath().empty())
+        game.pieces = std::make_shared<framework::MemoryDataFolder>();
+    else
+        game.pieces = std::make_shared<framework::DiskDataFolder>(framework::DefaultDataPath() + "/shelf");
     // Headless runs (tests, demos, the bot) leave the player's analytics alone.
     game.analyticsPath = options.headless ? std::string() : Kilnvale::AnalyticsLog::DefaultPath();
     if (!options.headless && game.settingsPath.empty())
-        engine::Log::Warning("No home folder: settings are kept in memory only for this run.");
+        engine::Log::Warning("No home folder: settings and the shelf are kept in memory only for this run.");
     std::unique_ptr<app::Session> sessionOwner;
     if (!options.scene.empty())
         sessionOwner = std::make_unique<app::SampleSession>(options.contentDir, options.scene);
@@ -88,15 +98,10 @@ int main(int argc, char** argv) {
     }
     app::Session& session = *sessionOwner;
     if (options.headless) return app::RunHeadless(options, session);
-#ifdef KILNVALE_HAS_DESKTOP
-    const int code = app::RunDesktop(options, session);
-    if (code == app::kRestartExitCode) {
-        // A fresh start of the program, with the same arguments.
-        execv("/proc/self/exe", argv);
-        std::perror("kilnvale: restart failed");
-        return 1;
-    }
-    return code;
+#if defined(KILNVALE_HAS_DESKTOP)
+    return app::RunDesktop(options, session);
+#elif defined(KILNVALE_HAS_WEB)
+    return app::RunWeb(options, std::move(sessionOwner));
 #else
     std::fprintf(stderr, "kilnvale: this build has no window; run with --headless\n");
     return 1;

@@ -14,16 +14,29 @@
 #include "game/flow/ProcedureMenu.h"
 #include "game/flow/ProcedurePreload.h"
 #include "game/flow/ProcedureSplash.h"
+#include "framework/storage/MemoryDataFolder.h"
 #include "game/publisher/QuilletSDKHelper.h"
+#include "game/shelf/Shelf.h"
 
 namespace Kilnvale {
 
+namespace {
+// Every form and scene is laid out on a 1080 x 1920 portrait canvas; other windows show that
+// screen whole, centred, with the background around it.
+constexpr float kLayoutAspect = 9.0f / 16.0f;
+}  // namespace
+
 GameApp::GameApp(engine::Engine& engine, const GameOptions& options) {
+    engine.SetViewAspect(kLayoutAspect);
     RegisterGameTypes(engine::TypeRegistry::Instance());
     framework::BaseComponent::ClearShutdownRequest();
     ApplicationRestart::Clear();
     QuilletSDKHelper::SetForceNoSdk(options.noSdk);
     QuilletSDKHelper::SetAnalyticsPath(options.analyticsPath);
+    pieces_ = options.pieces ? options.pieces : std::make_shared<framework::MemoryDataFolder>();
+    shelf_ = std::make_unique<Shelf>(*pieces_);
+    shelf_->Load();
+    Shelf::SetCurrent(shelf_.get());
     framework_ = std::make_unique<framework::Framework>(engine, framework::FrameworkOptions{options.contentRoot, options.settingsPath});
 
     auto* ui = framework::GameFrameworkEntry::GetComponent<framework::UIComponent>();
@@ -52,6 +65,7 @@ GameApp::GameApp(engine::Engine& engine, const GameOptions& options) {
 GameApp::~GameApp() {
     framework_.reset();
     GameEntry::Reset();
+    if (Shelf::Current() == shelf_.get()) Shelf::SetCurrent(nullptr);
 }
 
 }  // namespace Kilnvale

@@ -6,14 +6,19 @@
 
 #include "engine/core/Engine.h"
 #include "framework/runtime/Framework.h"
+#include "framework/storage/DataFolder.h"
 
 namespace Kilnvale {
+
+class Shelf;
 
 struct GameOptions {
     std::string contentRoot;   // empty: the default content folder
     std::string settingsPath;  // empty: settings in memory only (tests)
     std::string analyticsPath;  // empty: analytics recorded and dropped (headless runs, tests)
     bool noSdk = false;        // run without the publisher services
+    // Where the shelf keeps its pieces; none: a folder in memory that lives with the game.
+    std::shared_ptr<framework::DataFolder> pieces;
 };
 
 class GameApp {
@@ -24,6 +29,8 @@ public:
     GameApp& operator=(const GameApp&) = delete;
 
 private:
+    std::shared_ptr<framework::DataFolder> pieces_;
+    std::unique_ptr<Shelf> shelf_;
     std::unique_ptr<framework::Framework> framework_;
 };
 

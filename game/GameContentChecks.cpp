@@ -25,6 +25,7 @@
 #include "engine/render/Camera.h"
 #include "game/flow/CommonUtility.h"
 #include "game/flow/StepManager.h"
+#include "game/TextFitCheck.h"
 
 namespace Kilnvale {
 
@@ -33,6 +34,11 @@ using engine::ContentError;
 using engine::ContentKind;
 using engine::ContentLibrary;
 using Errors = std::vector<ContentError>;
+
+// The loader's errors, each placed in `file`.
+void AddErrorsOf(const engine::LoadResult<>& result, const std::string& file, Errors& errors) {
+    for (const ContentError& e : result.errors) errors.push_back({file, "", "", e.ToString()});
+}
 
 // What a table row names, as the game looks it up: a scene, a form or entity template, a sound.
 struct RowAsset {
@@ -56,8 +62,8 @@ void CheckTable(ContentLibrary& lib, const std::string& name, RowAsset asset, st
         return;
     }
     framework::DataTable<Row> table(name);
-    if (auto r = table.Load(text); !r) {
-        errors.push_back({file, "", "", r.error});
+    if (engine::LoadResult<> loaded = table.Load(text); !loaded) {
+        AddErrorsOf(loaded, file, errors);
         return;
     }
     for (int id : gameIds) {
@@ -66,7 +72,7 @@ void CheckTable(ContentLibrary& lib, const std::string& name, RowAsset asset, st
             errors.push_back({file, "", "", "no row " + std::to_string(id) + ", which the game uses"});
             continue;
         }
-        const std::string assetName = asset.name(row->AssetName());
+        const std::string assetName = asset.name(row->assetName);
         if (lib.FindFile(asset.kind, assetName).empty())
             errors.push_back({file, "", "row " + std::to_string(id) + ".AssetName", lib.MissingMessage(asset.kind, assetName)});
     }
@@ -106,7 +112,7 @@ void CheckConfigAndDictionary(ContentLibrary& lib, Errors& errors) {
         errors.push_back({configFile, "", "", error});
     } else {
         framework::Config config;
-        if (auto r = config.AddConfigs(text, "DefaultConfig"); !r) errors.push_back({configFile, "", "", r.error});
+        AddErrorsOf(config.AddConfigs(text, "DefaultConfig"), configFile, errors);
         // The scene ids are read as integers, and a scene id must name a row of the scene table.
         framework::DataTable<framework::DRScene> scenes("Scene");
         std::string tableText;
@@ -129,7 +135,7 @@ void CheckConfigAndDictionary(ContentLibrary& lib, Errors& errors) {
         errors.push_back({dictFile, "", "", error});
     } else {
         framework::Localization texts;
-        if (auto r = texts.AddDictionary(text, "Default"); !r) errors.push_back({dictFile, "", "", r.error});
+        AddErrorsOf(texts.AddDictionary(text, "Default"), dictFile, errors);
     }
 }
 
@@ -154,8 +160,23 @@ void CheckLevels(ContentLibrary& lib, Errors& errors) {
                 break;
             }
     }
-    if (step->xiguaMat.size() < 3 || step->qingwaMat.size() < 3)
-        errors.push_back({file, "Step", "StepManager.xiguaMat", "xiguaMat and qingwaMat need three materials each"});
+}
+
+// Every level names a teapot the entity table knows.
+void CheckLevelTeapots(ContentLibrary& lib, Errors& errors) {
+    auto result = lib.InstantiateTemplate("Entities/Step");
+    auto* step = result.value ? result.value->GetComponent<StepManager>() : nullptr;
+    std::string text, error;
+    framework::DataTable<framework::DREntity> entities("Entity");
+    if (!step || !lib.ReadText(ContentKind::Table, "Entity", text, error) || !entities.Load(text)) return;  // reported above
+    const std::string file = lib.FindFile(ContentKind::Template, "Entities/Step");
+    for (int level = 0; level < step->LevelCount(); ++level) {
+        step->SetLevel(level);
+        const std::int32_t type = step->levelConfig->teapotType;
+        if (!entities.HasDataRow(type))
+            errors.push_back({file, "Step", "StepManager.configData[" + std::to_string(level) + "].teapotType",
+                              "no entity " + std::to_string(type) + " in the \"Entity\" table"});
+    }
 }
 
 // "Main" has "Steps" with one root per step, each with a camera child, and "Always/Objects/ni".
@@ -236,8 +257,10 @@ void AddGameContentChecks() {
     engine::AddContentCheck({"game.tables", CheckTables});
     engine::AddContentCheck({"game.config", CheckConfigAndDictionary});
     engine::AddContentCheck({"game.levels", CheckLevels});
+    engine::AddContentCheck({"game.levelTeapots", CheckLevelTeapots});
     engine::AddContentCheck({"game.mainScene", CheckMainScene});
     engine::AddContentCheck({"game.clipEvents", CheckClipEvents});
+    engine::AddContentCheck({"game.textFit", CheckTextFit});
 }
 
 }  // namespace Kilnvale

@@ -31,6 +31,7 @@ RULES = {
     "tests/engine": ["tests/engine", "tests/support", "backends/null"] + ENGINE,
     "tests/framework": ["tests/framework", "tests/support", "backends/null"] + FRAMEWORK,
     "tests/game": ["tests/game", "tests/support", "backends/null", "tools/sounds"] + GAME,
+    "tests/app": ["tests/app", "tests/support", "app", "backends/null"] + GAME,
     "tests/backends": ["tests/backends", "tests/support"] + BACKENDS + ENGINE,
     "fuzz": ["fuzz", "backends/null"] + GAME,
 }

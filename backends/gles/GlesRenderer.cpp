@@ -13,6 +13,7 @@
 #include "backends/gles/RenderTarget.h"
 #include "backends/gles/TextureCache.h"
 #include "backends/gles/UiDrawer.h"
+#include "backends/gles/WarmUpFrame.h"
 #include "engine/core/Log.h"
 
 namespace backends {
@@ -58,7 +59,23 @@ std::unique_ptr<GlesRenderer> GlesRenderer::Create(const RendererOptions& option
         error = "renderer: " + error;
         return nullptr;
     }
-    return std::unique_ptr<GlesRenderer>(new GlesRenderer(std::move(parts)));
+    std::unique_ptr<GlesRenderer> created(new GlesRenderer(std::move(parts)));
+    if (options.warmUp) created->WarmUp();
+    return created;
+}
+
+void GlesRenderer::WarmUp() {
+    Parts& p = *parts_;
+    const WarmUpFrame warmUp;
+    const bool present = p.options.present;
+    p.options.present = false;
+    Render(warmUp.Frame());
+    p.options.present = present;
+    p.lastWidth = p.lastHeight = 0;  // no frame of the game's to read back yet
+    glFinish();
+    // Its meshes and textures go with it; what it leaves is compiled code only.
+    for (const auto& mesh : warmUp.Meshes()) p.meshes.Forget(*mesh);
+    for (const auto& texture : warmUp.Textures()) p.textures.Forget(texture.get());
 }
 
 GlesRenderer::GlesRenderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -78,6 +95,28 @@ PixelRect ViewportPixels(const engine::Rect& normalised, int width, int height) 
 void SetViewport(const PixelRect& r) {
     glViewport(r.x, r.y, r.width, r.height);
     glScissor(r.x, r.y, r.width, r.height);
+}
+
+// The backdrop around a screen narrower or shorter than the window: the first camera's own
+// background, so the bars read as more of the same room.
+engine::RenderCamera SurroundOf(const engine::RenderFrame& frame) {
+    engine::RenderCamera surround;
+    for (const engine::RenderPass& pass : frame.passes)
+        if (pass.camera.clear != engine::ClearMode::DepthOnly) {
+            surround = pass.camera;
+            break;
+        }
+    return surround;
+}
+
+PixelRect ScreenOf(const engine::RenderFrame& frame) {
+    const engine::ScreenView& v = frame.view;
+    if (v.width <= 0 || v.height <= 0) return {0, 0, frame.width, frame.height};
+    return {v.x, v.y, v.width, v.height};
+}
+
+bool FillsSurface(const PixelRect& screen, int width, int height) {
+    return screen.x <= 0 && screen.y <= 0 && screen.x + screen.width >= width && screen.y + screen.height >= height;
 }
 
 }  // namespace
@@ -105,6 +144,12 @@ void GlesRenderer::Render(const engine::RenderFrame& frame) {
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const PixelRect screen = ScreenOf(frame);
+    if (!FillsSurface(screen, width, height)) {
+        const engine::RenderCamera surround = SurroundOf(frame);
+        p.background->Clear(surround);
+        p.background->FillBehind(surround);
+    }
 
     for (const engine::RenderPass& pass : frame.passes) {
         const PixelRect viewport = ViewportPixels(pass.camera.viewport, width, height);
@@ -128,7 +173,9 @@ void GlesRenderer::Render(const engine::RenderFrame& frame) {
         SetViewport(viewport);
         glEnable(GL_SCISSOR_TEST);
         p.background->Clear(pass.camera);
-        p.meshDrawer->Draw(pass, viewport, p.frame);
+        p.meshDrawer->DrawOpaque(pass, p.frame);
+        p.background->FillBehind(pass.camera);
+        p.meshDrawer->DrawRest(pass, viewport, p.frame);
         p.particles->Draw(pass, p.frame);
         p.meshesDrawn += pass.meshes.size();
         if (effect) {
@@ -146,7 +193,11 @@ void GlesRenderer::Render(const engine::RenderFrame& frame) {
 
     p.main.Bind();
     SetViewport(full);
+    // UI parked off the screen (a button waiting to slide in) must not show on the background.
+    glScissor(screen.x, screen.y, screen.width, screen.height);
+    glEnable(GL_SCISSOR_TEST);
     p.ui->Draw(frame.ui, width, height, p.frame);
+    glDisable(GL_SCISSOR_TEST);
 
     if (samples > 0) p.main.BlitTo(p.resolved.Framebuffer(), width, height);
     if (p.options.present) p.Final().BlitTo(0, width, height);
@@ -181,12 +232,17 @@ std::vector<std::uint8_t> GlesRenderer::ReadPixels(int& width, int& height) {
     return topDown;
 }
 
+void GlesRenderer::ReleaseCachedResources() {
+    parts_->meshes.Clear();
+    parts_->textures.Clear();
+}
+
 void GlesRenderer::Finish() { glFinish(); }
 
 RendererStats GlesRenderer::Stats() const {
     const Parts& p = *parts_;
     return {p.meshesDrawn, p.ui->LastDrawCalls(), p.ui->LastGlyphs(), p.meshes.Size(), p.textures.Size(),
-            p.meshes.Uploads(), p.textures.Uploads()};
+            p.meshes.Uploads(), p.textures.Uploads(), p.meshDrawer->ProgramsBuilt()};
 }
 
 int GlesRenderer::MsaaSamples() const { return parts_->options.msaaSamples; }

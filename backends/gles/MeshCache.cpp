@@ -103,6 +103,18 @@ void MeshCache::Upload(const engine::Mesh& source, GpuMesh& gpu) {
     ++uploads_;
 }
 
+void MeshCache::Forget(const engine::Mesh& mesh) {
+    auto it = entries_.find(&mesh);
+    if (it == entries_.end()) return;
+    Release(it->second);
+    entries_.erase(it);
+}
+
+void MeshCache::Clear() {
+    for (auto& [mesh, gpu] : entries_) Release(gpu);
+    entries_.clear();
+}
+
 void MeshCache::Collect(std::uint64_t frame) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame > it->second.lastUsedFrame + keepUnusedFrames_) {

@@ -19,6 +19,7 @@ void NullAudio::SetVolume(engine::VoiceId voice, float volume) {
 bool NullAudio::IsPlaying(engine::VoiceId voice) const { return voices_.count(voice) != 0; }
 
 void NullAudio::Update(float realDeltaSeconds) {
+    if (paused_) return;
     for (auto it = voices_.begin(); it != voices_.end();) {
         auto& v = it->second;
         if (!v.loop) v.remaining -= realDeltaSeconds;

@@ -126,7 +126,8 @@ engine::VoiceId OpenAlAudio::Play(const engine::AudioClip& clip, float volume, b
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcef(source, AL_GAIN, std::max(volume, 0.0f));
     alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    alSourcePlay(source);
+    // A sound asked for while paused waits with the others.
+    if (!paused_) alSourcePlay(source);
     const engine::VoiceId id = nextVoice_++;
     if (nextVoice_ == 0) nextVoice_ = 1;
     voices_[id] = Voice{source, buffer, loop, ++playCount_};
@@ -149,6 +150,8 @@ bool OpenAlAudio::IsPlaying(engine::VoiceId voice) const {
 }
 
 void OpenAlAudio::Update(float) {
+    // A paused source is neither playing nor stopped; nothing finishes while paused.
+    if (paused_) return;
     std::vector<engine::VoiceId> finished;
     for (const auto& [id, voice] : voices_) {
         ALint state = AL_STOPPED;
@@ -156,6 +159,27 @@ void OpenAlAudio::Update(float) {
         if (state == AL_STOPPED) finished.push_back(id);
     }
     for (engine::VoiceId id : finished) Release(id);
+}
+
+void OpenAlAudio::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    alcMakeContextCurrent(Context(context_));
+    for (const auto& [id, voice] : voices_) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+        if (paused && state == AL_PLAYING) alSourcePause(voice.source);
+        if (!paused && (state == AL_PAUSED || state == AL_INITIAL)) alSourcePlay(voice.source);
+    }
+}
+
+void OpenAlAudio::ReleaseCachedResources() {
+    alcMakeContextCurrent(Context(context_));
+    std::vector<engine::VoiceId> all;
+    for (const auto& [id, voice] : voices_) all.push_back(id);
+    for (engine::VoiceId id : all) Release(id);
+    for (auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.id);
+    buffers_.clear();
 }
 
 }  // namespace backends

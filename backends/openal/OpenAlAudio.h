@@ -24,6 +24,9 @@ public:
     void SetVolume(engine::VoiceId voice, float volume) override;
     bool IsPlaying(engine::VoiceId voice) const override;
     void Update(float realDeltaSeconds) override;
+    void SetPaused(bool paused) override;
+    void ReleaseCachedResources() override;
+    bool Paused() const { return paused_; }
 
     const std::string& DeviceName() const { return deviceName_; }
     std::size_t ActiveVoices() const { return voices_.size(); }
@@ -57,6 +60,7 @@ private:
     std::unordered_map<engine::VoiceId, Voice> voices_;
     engine::VoiceId nextVoice_ = 1;
     std::uint64_t playCount_ = 0;
+    bool paused_ = false;
 };
 
 }  // namespace backends

@@ -18,6 +18,11 @@ public:
     virtual bool IsPlaying(VoiceId voice) const = 0;
     // Called once per frame with the real time step; ends finished voices.
     virtual void Update(float realDeltaSeconds) = 0;
+    // Paused voices keep their place and go on from there when resumed.
+    virtual void SetPaused(bool) {}
+    // Stops every voice and drops what the device keeps of the engine's clips; called when that
+    // engine goes.
+    virtual void ReleaseCachedResources() {}
 };
 
 }  // namespace engine

@@ -141,11 +141,10 @@ private:
 
     void ReadRect(RectTransform& t, const Json& j, const std::string& path) {
         // The rect's own keys are the fields RectTransform describes; its setters keep the layout whole.
-        static const TypeInfo rectFields = [] {
-            TypeInfo info;
-            TypeBuilder<RectTransform> builder(info);
-            RectTransform::Describe(builder);
-            return info;
+        static const FieldList<RectTransform> rectFields = [] {
+            FieldList<RectTransform> fields;
+            RectTransform::Describe(fields);
+            return fields;
         }();
         At(path, "rect");
         if (!j.is_object()) {
@@ -155,7 +154,7 @@ private:
         for (auto it = j.begin(); it != j.end(); ++it) {
             At(path, "rect." + it.key());
             if (ReadSharedTransformKey(t, it.key(), it.value())) continue;
-            if (const FieldInfo* field = rectFields.FindField(it.key()))
+            if (const auto* field = rectFields.Find(it.key()))
                 field->read(t, it.value(), ctx_);
             else
                 ctx_.Error("unknown key of a rect");
@@ -203,6 +202,12 @@ private:
                 ctx_.Error("unknown field of " + typeName);
             }
         }
+        for (const TypeInfo* t = info; t; t = t->base)
+            for (const FieldInfo& field : t->fields)
+                if (field.required && !j.contains(field.name)) {
+                    At(path, typeName + "." + field.name);
+                    ctx_.Error("is missing");
+                }
     }
 
     LoadContext ctx_;

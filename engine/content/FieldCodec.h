@@ -7,7 +7,9 @@
 // in 0..1 or "#rrggbb[aa]"; assets by name; object and component references as {"ref": "path"}
 // relative to the document root (resolved once the whole document exists); lists as arrays;
 // records as objects with their own fields.
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Texture.h"
+#include "engine/content/FieldList.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/JsonLimits.h"
 #include "engine/math/Color.h"
@@ -28,61 +31,6 @@
 #include "engine/scene/GameObject.h"
 
 namespace engine {
-
-using Json = nlohmann::json;
-
-template <class T, class = void>
-struct FieldCodec;  // specialised below for every supported field type
-
-std::string JsonTypeName(const Json& j);
-
-// Fields of a record or component type, with the codec that reads each.
-template <class T>
-class FieldList {
-public:
-    struct Entry {
-        std::string name;
-        std::function<void(T&, const Json&, LoadContext&)> read;
-    };
-    template <class V>
-    FieldList& Field(const std::string& name, V T::*member) {
-        entries_.push_back({name, [member](T& obj, const Json& j, LoadContext& ctx) {
-                                FieldCodec<V>::Read(j, obj.*member, ctx);
-                            }});
-        return *this;
-    }
-    const std::vector<Entry>& Entries() const { return entries_; }
-    const Entry* Find(const std::string& name) const {
-        for (auto& e : entries_)
-            if (e.name == name) return &e;
-        return nullptr;
-    }
-
-private:
-    std::vector<Entry> entries_;
-};
-
-// Reads each member of `j` into the matching field; unknown members are errors.
-template <class T>
-void ReadFields(const FieldList<T>& fields, const Json& j, T& obj, LoadContext& ctx, const std::string& typeName) {
-    if (!j.is_object()) {
-        ctx.Error("expected an object for " + typeName + ", found " + JsonTypeName(j));
-        return;
-    }
-    const std::string outerField = ctx.field;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        ctx.field = outerField.empty() ? it.key() : outerField + "." + it.key();
-        if (const auto* entry = fields.Find(it.key()))
-            entry->read(obj, it.value(), ctx);
-        else
-            ctx.Error("unknown field of " + typeName);
-    }
-    ctx.field = outerField;
-}
-
-// A record type describes itself with `static void Describe(FieldList<T>&)`.
-template <class T>
-concept DescribedRecord = requires(FieldList<T>& f) { T::Describe(f); };
 
 // Enumerations may give their member names: `const char* EnumName(E)` is not required; numbers
 // always work, names work when `EnumNames<E>::names` is specialised.
@@ -121,7 +69,11 @@ struct FieldCodec<float> {
 template <class I>
 struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static void Read(const Json& j, I& out, LoadContext& ctx) {
-        if (!JsonToInteger(j, out)) ctx.Error(NumberProblem(j, "an integer"));
+        if (!j.is_number_integer()) {
+            ctx.Error("expected an integer, found " + JsonTypeName(j));
+            return;
+        }
+        if (!JsonToInteger(j, out)) ctx.Error("the integer " + j.dump() + " is out of range");
     }
 };
 
@@ -219,17 +171,6 @@ struct FieldCodec<std::map<std::string, T>> {
         ctx.field = outer;
     }
 };
-
-// The fields a record describes, built once.
-template <DescribedRecord T>
-const FieldList<T>& DescribedFields() {
-    static const FieldList<T> fields = [] {
-        FieldList<T> f;
-        T::Describe(f);
-        return f;
-    }();
-    return fields;
-}
 
 // Records: plain data with described fields, read in place.
 template <class T>

@@ -17,7 +17,8 @@ thread_local Engine* current = nullptr;
 }
 
 Engine::Engine(const EngineOptions& options)
-    : renderer_(options.renderer), audio_(options.audio), screenWidth_(options.screenWidth), screenHeight_(options.screenHeight) {
+    : renderer_(options.renderer), audio_(options.audio), surfaceWidth_(options.screenWidth), surfaceHeight_(options.screenHeight),
+      viewAspect_(options.viewAspect), view_(FitScreenView(options.screenWidth, options.screenHeight, options.viewAspect)) {
     previous_ = current;
     current = this;
     scenes_ = std::make_unique<SceneManager>();
@@ -40,6 +41,9 @@ Engine::~Engine() {
     routines_.reset();
     timers_.reset();
     physics_.reset();
+    // The backends outlive engines (a restart makes a new one): nothing of this one stays there.
+    if (renderer_) renderer_->ReleaseCachedResources();
+    if (audio_) audio_->ReleaseCachedResources();
     current = previous_;
 }
 
@@ -51,11 +55,34 @@ Engine& Engine::Current() {
 Engine* Engine::TryCurrent() { return current; }
 
 void Engine::SetScreenSize(int width, int height) {
-    screenWidth_ = width;
-    screenHeight_ = height;
+    surfaceWidth_ = width;
+    surfaceHeight_ = height;
+    view_ = FitScreenView(surfaceWidth_, surfaceHeight_, viewAspect_);
+}
+
+void Engine::SetViewAspect(float aspect) {
+    viewAspect_ = aspect;
+    view_ = FitScreenView(surfaceWidth_, surfaceHeight_, viewAspect_);
+}
+
+void Engine::Suspend() {
+    if (suspended_) return;
+    suspended_ = true;
+    if (audio_) audio_->SetPaused(true);
+}
+
+void Engine::Resume() {
+    if (!suspended_) return;
+    suspended_ = false;
+    if (audio_) audio_->SetPaused(false);
+}
+
+void Engine::Redraw() {
+    if (renderer_) renderer_->Render(BuildRenderFrame());
 }
 
 void Engine::Tick(float deltaSeconds, float realDeltaSeconds) {
+    if (suspended_) return;
     time_.unscaledDeltaTime = realDeltaSeconds;
     time_.deltaTime = deltaSeconds * time_.timeScale;
     time_.time += time_.deltaTime;
@@ -64,7 +91,7 @@ void Engine::Tick(float deltaSeconds, float realDeltaSeconds) {
     const float dt = time_.deltaTime;
 
     Step(1);
-    input_.BeginFrame(feed_.Take());
+    input_.BeginFrame(surfaceInput_.Map(feed_.Take(), view_));
     Step(2);
     ui_->DispatchPointerEvents(input_);
     Step(3);
@@ -82,7 +109,7 @@ void Engine::Tick(float deltaSeconds, float realDeltaSeconds) {
     Step(8);
     FlushDestroyed();
     if (audio_) audio_->Update(realDeltaSeconds);
-    if (renderer_) renderer_->Render(BuildRenderFrame());
+    if (renderer_ && drawing_) renderer_->Render(BuildRenderFrame());
 }
 
 namespace {
@@ -141,6 +168,6 @@ void Engine::FlushDestroyed() {
         if (GameObject* o = ref.Get()) DestroyImmediate(o);
 }
 
-RenderFrame Engine::BuildRenderFrame() { return frameBuilder_->Build(*scenes_, *ui_, screenWidth_, screenHeight_); }
+RenderFrame Engine::BuildRenderFrame() { return frameBuilder_->Build(*scenes_, *ui_, view_, surfaceWidth_, surfaceHeight_); }
 
 }  // namespace engine

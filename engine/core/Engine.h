@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/ScreenView.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
+#include "engine/input/SurfaceInputMapper.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/scene/Scene.h"
 
@@ -32,8 +34,9 @@ public:
 struct EngineOptions {
     IRenderer* renderer = nullptr;  // none: nothing is drawn
     IAudioDevice* audio = nullptr;  // none: nothing is heard
-    int screenWidth = 540;
+    int screenWidth = 540;   // the surface drawn to (a window's framebuffer)
     int screenHeight = 960;
+    float viewAspect = 0.0f;  // width / height the game is laid out for; 0: the whole surface
 };
 
 class Engine {
@@ -60,11 +63,30 @@ public:
     IAudioDevice* Audio() const { return audio_; }
     IRenderer* Renderer() const { return renderer_; }
 
-    int ScreenWidth() const { return screenWidth_; }
-    int ScreenHeight() const { return screenHeight_; }
+    // The game's screen: the part of the surface it is laid out in. Cameras, canvases and input
+    // all measure in its pixels, so only the frame builder and the input mapping know the rest.
+    int ScreenWidth() const { return view_.width; }
+    int ScreenHeight() const { return view_.height; }
+    const ScreenView& View() const { return view_; }
+    int SurfaceWidth() const { return surfaceWidth_; }
+    int SurfaceHeight() const { return surfaceHeight_; }
+    // The size of the surface drawn to; the screen follows it.
     void SetScreenSize(int width, int height);
+    // The shape the game is laid out for (width / height); 0 fills the surface.
+    void SetViewAspect(float aspect);
+    float ViewAspect() const { return viewAspect_; }
 
     void SetFrameworkUpdate(IFrameworkUpdate* framework) { framework_ = framework; }
+
+    // While the player cannot see the game (window minimised or unfocused, page hidden) it is
+    // suspended: sound is paused and Tick does nothing, so no game time passes.
+    void Suspend();
+    void Resume();
+    bool Suspended() const { return suspended_; }
+    // Frames that run faster than they are shown skip drawing.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    // Draws the current state again without advancing it (a suspended window asked to repaint).
+    void Redraw();
 
     // One frame, in this order:
     //  1. input for this frame
@@ -112,11 +134,16 @@ private:
     IFrameworkUpdate* framework_ = nullptr;
     IRenderer* renderer_ = nullptr;
     IAudioDevice* audio_ = nullptr;
-    int screenWidth_;
-    int screenHeight_;
+    int surfaceWidth_;
+    int surfaceHeight_;
+    float viewAspect_;
+    ScreenView view_;
+    SurfaceInputMapper surfaceInput_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     Engine* previous_ = nullptr;
+    bool suspended_ = false;
+    bool drawing_ = true;
 };
 
 }  // namespace engine

@@ -14,6 +14,9 @@ struct InputEvent {
     Vec2 position{0.0f};  // pixels, origin bottom-left, y up
     int key = 0;          // Kind::Key: a key code (see Keys)
     bool pressed = false; // Kind::Key: down or up
+    // The position is in surface pixels (a window's), not yet in the game's screen; the engine
+    // maps it when the frame takes its input. Scripted input is written in screen pixels.
+    bool onSurface = false;
 };
 
 namespace Keys {
@@ -28,6 +31,11 @@ public:
     void PointerDown(Vec2 p, int id = 0) { Push({InputEvent::Kind::PointerDown, id, p}); }
     void PointerMove(Vec2 p, int id = 0) { Push({InputEvent::Kind::PointerMove, id, p}); }
     void PointerUp(Vec2 p, int id = 0) { Push({InputEvent::Kind::PointerUp, id, p}); }
+    // What a platform window reports, in its own pixels.
+    void PushFromSurface(InputEvent e) {
+        e.onSurface = true;
+        Push(e);
+    }
     // Everything pushed since the last call, in order.
     std::vector<InputEvent> Take() {
         std::vector<InputEvent> out;

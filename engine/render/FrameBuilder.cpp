@@ -46,12 +46,21 @@ void Gather(GameObject& o, const Outline* outline, Gathered& g) {
     }
     for (auto& child : o.children()) Gather(*child, outline, g);
 }
+
+// A viewport given as a fraction of the screen, as a fraction of the surface.
+Rect PlaceViewport(const Rect& onScreen, const ScreenView& view, int surfaceWidth, int surfaceHeight) {
+    const float sw = static_cast<float>(std::max(surfaceWidth, 1)), sh = static_cast<float>(std::max(surfaceHeight, 1));
+    const float vw = static_cast<float>(view.width), vh = static_cast<float>(view.height);
+    return {(static_cast<float>(view.x) + onScreen.x * vw) / sw, (static_cast<float>(view.y) + onScreen.y * vh) / sh,
+            onScreen.width * vw / sw, onScreen.height * vh / sh};
+}
 }  // namespace
 
-RenderFrame FrameBuilder::Build(SceneManager& scenes, UiSystem& ui, int width, int height) {
+RenderFrame FrameBuilder::Build(SceneManager& scenes, UiSystem& ui, const ScreenView& view, int surfaceWidth, int surfaceHeight) {
     RenderFrame frame;
-    frame.width = width;
-    frame.height = height;
+    frame.width = surfaceWidth;
+    frame.height = surfaceHeight;
+    frame.view = view;
     Gathered g;
     for (Scene* s : scenes.Scenes())
         for (auto& root : s->roots()) Gather(*root, nullptr, g);
@@ -59,6 +68,7 @@ RenderFrame FrameBuilder::Build(SceneManager& scenes, UiSystem& ui, int width, i
     for (Camera* cam : g.cameras) {
         RenderPass pass;
         pass.camera = cam->ToRenderCamera();
+        pass.camera.viewport = PlaceViewport(pass.camera.viewport, view, surfaceWidth, surfaceHeight);
         for (auto* effect : cam->gameObject()->GetComponents<ImageEffect>())
             if (effect->isActiveAndEnabled()) pass.camera.imageEffect = effect->EffectMaterialToUse();
         pass.lights = g.lights;
@@ -66,7 +76,11 @@ RenderFrame FrameBuilder::Build(SceneManager& scenes, UiSystem& ui, int width, i
         pass.particles = g.particles;
         frame.passes.push_back(std::move(pass));
     }
-    ui.AppendDrawItems(scenes, width, height, frame.ui);
+    const std::size_t firstUi = frame.ui.size();
+    ui.AppendDrawItems(scenes, view.width, view.height, frame.ui);
+    const Vec2 offset(static_cast<float>(view.x), static_cast<float>(view.y));
+    for (std::size_t i = firstUi; i < frame.ui.size(); ++i)
+        for (Vec2& corner : frame.ui[i].corners) corner += offset;
     return frame;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Material.h"
 #include "engine/assets/Texture.h"
+#include "engine/core/ScreenView.h"
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/mesh/Mesh.h"
@@ -72,7 +73,7 @@ struct RenderPass {
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-// One UI element, already laid out in screen pixels (origin bottom-left, y up).
+// One UI element, already laid out in framebuffer pixels (origin bottom-left, y up).
 struct UiDrawItem {
     enum class Kind { Image, Text } kind = Kind::Image;
     Vec2 corners[4];  // bottom-left, top-left, top-right, bottom-right
@@ -94,6 +95,10 @@ struct UiDrawItem {
 struct RenderFrame {
     int width = 0;   // framebuffer pixels
     int height = 0;
+    // The game's screen on the framebuffer. Camera viewports and UI corners are already placed
+    // inside it; the rest of the framebuffer is background, and nothing is drawn there. Empty: the
+    // whole framebuffer.
+    ScreenView view;
     std::vector<RenderPass> passes;  // drawn in order, each over the previous
     std::vector<UiDrawItem> ui;      // drawn in order over every pass
 };
@@ -104,6 +109,9 @@ public:
     virtual void Render(const RenderFrame& frame) = 0;
     // RGBA8 of the last rendered frame, top row first. Empty when the renderer keeps no pixels.
     virtual std::vector<std::uint8_t> ReadPixels(int& width, int& height) = 0;
+    // Drops what the renderer keeps for the engine's meshes and textures; called when that engine
+    // goes, so that a new one (a restart) finds nothing of the old game on the GPU.
+    virtual void ReleaseCachedResources() {}
 };
 
 }  // namespace engine

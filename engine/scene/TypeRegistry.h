@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/content/FieldCodec.h"
+#include "engine/content/FieldList.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ using MethodArg = std::variant<std::monostate, int, float, std::string, bool>;
 struct FieldInfo {
     std::string name;
     std::function<void(Component&, const Json&, LoadContext&)> read;
+    bool required = false;
 };
 
 struct MethodInfo {
@@ -63,23 +65,12 @@ bool ConvertArg(const MethodArg& in, A& out) {
 }
 }  // namespace detail
 
+// A component type's description: its content fields (described as every record's are) and the
+// methods content may call by name.
 template <class T>
-class TypeBuilder {
+class TypeBuilder : public FieldList<T> {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
-
-    template <class V, class C>
-    TypeBuilder& Field(const std::string& name, V C::*member) {
-        info_.fields.push_back({name, [member](Component& c, const Json& j, LoadContext& ctx) {
-                                    FieldCodec<V>::Read(j, static_cast<T&>(c).*member, ctx);
-                                }});
-        return *this;
-    }
-    // A field whose value needs custom handling (e.g. a setter).
-    TypeBuilder& Custom(const std::string& name, std::function<void(T&, const Json&, LoadContext&)> read) {
-        info_.fields.push_back({name, [read](Component& c, const Json& j, LoadContext& ctx) { read(static_cast<T&>(c), j, ctx); }});
-        return *this;
-    }
 
     template <class C>
     TypeBuilder& Method(const std::string& name, void (C::*method)()) {
@@ -124,6 +115,10 @@ public:
         if constexpr (!std::is_void_v<Base>) info->base = Find(typeid(Base));
         TypeBuilder<T> builder(*info);
         if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) T::Describe(builder);
+        for (const auto& entry : builder.Entries())
+            info->fields.push_back({entry.name, [read = entry.read](Component& c, const Json& j, LoadContext& ctx) {
+                                        read(static_cast<T&>(c), j, ctx);
+                                    }, entry.required});
         TypeInfo& ref = *info;
         byName_[name] = info.get();
         byType_[typeid(T)] = info.get();

@@ -6,18 +6,18 @@
 
 namespace framework {
 
-LoadResult Config::AddConfigs(std::string_view jsonText, std::string_view configName) {
+engine::LoadResult<> Config::AddConfigs(std::string_view jsonText, std::string_view configName) {
     auto fail = [&](const std::string& what) {
-        return LoadResult::Failure(fmt::format("Config '{}': {}", configName, what));
+        return engine::LoadResult<>::Failure(fmt::format("Config '{}': {}", configName, what));
     };
     nlohmann::json document;
-    if (LoadResult parsed = ParseJsonText(jsonText, document); !parsed) return fail(parsed.error);
+    if (engine::LoadResult<> parsed = ParseJsonText(jsonText, document); !parsed) return fail(parsed.ErrorText());
     if (std::string problem = ScalarStore::CheckShape(document); !problem.empty()) return fail(problem);
     for (const auto& [key, value] : document.items()) {
         if (values_.Has(key)) return fail(fmt::format("'{}' is already defined", key));
     }
     for (const auto& [key, value] : document.items()) values_.Set(key, value);
-    return LoadResult::Success();
+    return engine::LoadResult<>::Success();
 }
 
 }  // namespace framework

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/LoadResult.h"
+#include "engine/content/LoadResult.h"
 #include "framework/core/ScalarStore.h"
 
 namespace framework {
@@ -14,7 +14,7 @@ class Config {
 public:
     // Adds every value of the document, or nothing when it is malformed, holds a non-scalar value
     // or a key another document already defined.
-    LoadResult AddConfigs(std::string_view jsonText, std::string_view configName);
+    engine::LoadResult<> AddConfigs(std::string_view jsonText, std::string_view configName);
 
     bool HasConfig(std::string_view key) const { return values_.Has(key); }
     bool RemoveConfig(std::string_view key) { return values_.Remove(key); }

@@ -4,18 +4,18 @@
 
 namespace framework {
 
-LoadResult ParseJsonText(std::string_view text, nlohmann::json& document) {
+engine::LoadResult<> ParseJsonText(std::string_view text, nlohmann::json& document) {
     if (std::string tooDeep = engine::CheckJsonDepth(text); !tooDeep.empty()) {
         document = nlohmann::json();
-        return LoadResult::Failure("malformed JSON: " + tooDeep);
+        return engine::LoadResult<>::Failure("malformed JSON: " + tooDeep);
     }
     try {
         document = nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
         document = nlohmann::json();
-        return LoadResult::Failure(std::string("malformed JSON: ") + e.what());
+        return engine::LoadResult<>::Failure(std::string("malformed JSON: ") + e.what());
     }
-    return LoadResult::Success();
+    return engine::LoadResult<>::Success();
 }
 
 }  // namespace framework

@@ -3,11 +3,11 @@
 
 #include <string_view>
 
-#include "framework/core/LoadResult.h"
+#include "engine/content/LoadResult.h"
 
 namespace framework {
 
 // Parses JSON text without letting a parse error escape; the failure names line and column.
-LoadResult ParseJsonText(std::string_view text, nlohmann::json& document);
+engine::LoadResult<> ParseJsonText(std::string_view text, nlohmann::json& document);
 
 }  // namespace framework

@@ -23,44 +23,41 @@ public:
 
     // Replaces the rows with the document's. Errors name the table, the row index and the field,
     // one line per problem.
-    LoadResult Load(std::string_view jsonText) {
+    engine::LoadResult<> Load(std::string_view jsonText) {
         nlohmann::json document;
         const nlohmann::json* rowsJson = nullptr;
-        if (LoadResult found = RowsOf(jsonText, document, rowsJson); !found) return found;
+        if (engine::LoadResult<> found = RowsOf(jsonText, document, rowsJson); !found) return found;
 
         std::vector<TRow> rows;
         rows.reserve(rowsJson->size());
         std::unordered_map<int, std::size_t> indexById;
         std::unordered_map<int, std::size_t> documentIndexById;  // for duplicate messages
-        std::string errors;
-        auto report = [&](const std::string& line) {
-            if (!errors.empty()) errors += '\n';
-            errors += line;
-        };
+        engine::LoadResult<> result;
         for (std::size_t i = 0; i < rowsJson->size(); ++i) {
             const nlohmann::json& rowJson = (*rowsJson)[i];
+            engine::LoadContext context;
+            context.file = RowLabel(i);
             if (!rowJson.is_object()) {
-                report(RowError(i, "should be an object"));
-                continue;
+                context.Error("should be an object");
+            } else {
+                TRow row;
+                engine::ReadFields(engine::DescribedFields<TRow>(), rowJson, row, context, "a " + Label() + " row");
+                const int id = static_cast<int>(row.id);
+                if (context.Ok()) {
+                    if (auto [it, added] = documentIndexById.emplace(id, i); !added) {
+                        context.Error(DuplicateIdProblem(id, it->second));
+                    } else {
+                        indexById.emplace(id, rows.size());
+                        rows.push_back(std::move(row));
+                    }
+                }
             }
-            TRow row;
-            std::string error;
-            if (!row.Parse(rowJson, error)) {
-                report(RowError(i, error.empty() ? std::string("cannot be parsed") : error));
-                continue;
-            }
-            const int id = static_cast<int>(row.Id());
-            if (auto [it, added] = documentIndexById.emplace(id, i); !added) {
-                report(DuplicateIdError(i, id, it->second));
-                continue;
-            }
-            indexById.emplace(id, rows.size());
-            rows.push_back(std::move(row));
+            result.errors.insert(result.errors.end(), context.errors.begin(), context.errors.end());
         }
-        if (!errors.empty()) return LoadResult::Failure(std::move(errors));
+        if (!result) return result;
         rows_ = std::move(rows);
         indexById_ = std::move(indexById);
-        return LoadResult::Success();
+        return result;
     }
 
     const TRow* GetDataRow(int id) const {

@@ -13,30 +13,28 @@ DataTableBase::DataTableBase(std::string name, std::type_index rowType)
 
 DataTableBase::~DataTableBase() = default;
 
-LoadResult DataTableBase::RowsOf(std::string_view jsonText, nlohmann::json& document,
+engine::LoadResult<> DataTableBase::RowsOf(std::string_view jsonText, nlohmann::json& document,
                                  const nlohmann::json*& rows) const {
     rows = nullptr;
-    if (LoadResult parsed = ParseJsonText(jsonText, document); !parsed) {
-        return LoadResult::Failure(fmt::format("Data table '{}': {}", label_, parsed.error));
+    if (engine::LoadResult<> parsed = ParseJsonText(jsonText, document); !parsed) {
+        return engine::LoadResult<>::Failure(fmt::format("Data table '{}': {}", label_, parsed.ErrorText()));
     }
     if (!document.is_object()) {
-        return LoadResult::Failure(
+        return engine::LoadResult<>::Failure(
             fmt::format("Data table '{}': expected an object with \"rows\", got {}", label_, JsonKindName(document)));
     }
     auto it = document.find("rows");
     if (it == document.end() || !it->is_array()) {
-        return LoadResult::Failure(fmt::format("Data table '{}': \"rows\" should be an array", label_));
+        return engine::LoadResult<>::Failure(fmt::format("Data table '{}': \"rows\" should be an array", label_));
     }
     rows = &*it;
-    return LoadResult::Success();
+    return engine::LoadResult<>::Success();
 }
 
-std::string DataTableBase::RowError(std::size_t index, std::string_view problem) const {
-    return fmt::format("Data table '{}' rows[{}]: {}", label_, index, problem);
-}
+std::string DataTableBase::RowLabel(std::size_t index) const { return fmt::format("Data table '{}' rows[{}]", label_, index); }
 
-std::string DataTableBase::DuplicateIdError(std::size_t index, int id, std::size_t firstIndex) const {
-    return RowError(index, fmt::format("duplicate Id {} (also rows[{}])", id, firstIndex));
+std::string DataTableBase::DuplicateIdProblem(int id, std::size_t firstIndex) {
+    return fmt::format("duplicate Id {} (also rows[{}])", id, firstIndex);
 }
 
 }  // namespace framework

@@ -1,13 +1,13 @@
 #pragma once
 // The part of a data table that does not depend on its row type: name, shape checks of the
-// document, and error messages "Data table 'Sound' rows[3]: field 'AssetName' is missing".
+// document, and error messages "Data table 'Sound' rows[3], field 'AssetName': is missing".
 #include <nlohmann/json.hpp>
 
 #include <string>
 #include <string_view>
 #include <typeindex>
 
-#include "framework/core/LoadResult.h"
+#include "engine/content/LoadResult.h"
 
 namespace framework {
 
@@ -29,9 +29,10 @@ protected:
     DataTableBase(std::string name, std::type_index rowType);
 
     // Finds the "rows" array of a document; the error when there is none.
-    LoadResult RowsOf(std::string_view jsonText, nlohmann::json& document, const nlohmann::json*& rows) const;
-    std::string RowError(std::size_t index, std::string_view problem) const;
-    std::string DuplicateIdError(std::size_t index, int id, std::size_t firstIndex) const;
+    engine::LoadResult<> RowsOf(std::string_view jsonText, nlohmann::json& document, const nlohmann::json*& rows) const;
+    // "Data table 'Sound' rows[3]", where the messages about one row begin.
+    std::string RowLabel(std::size_t index) const;
+    static std::string DuplicateIdProblem(int id, std::size_t firstIndex);
 
 private:
     std::string name_;

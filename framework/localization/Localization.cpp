@@ -6,12 +6,12 @@
 
 namespace framework {
 
-LoadResult Localization::AddDictionary(std::string_view jsonText, std::string_view dictionaryName) {
+engine::LoadResult<> Localization::AddDictionary(std::string_view jsonText, std::string_view dictionaryName) {
     auto fail = [&](const std::string& what) {
-        return LoadResult::Failure(fmt::format("Dictionary '{}': {}", dictionaryName, what));
+        return engine::LoadResult<>::Failure(fmt::format("Dictionary '{}': {}", dictionaryName, what));
     };
     nlohmann::json document;
-    if (LoadResult parsed = ParseJsonText(jsonText, document); !parsed) return fail(parsed.error);
+    if (engine::LoadResult<> parsed = ParseJsonText(jsonText, document); !parsed) return fail(parsed.ErrorText());
     if (!document.is_object())
         return fail(fmt::format("expected an object of languages, got {}", JsonKindName(document)));
 
@@ -38,7 +38,7 @@ LoadResult Localization::AddDictionary(std::string_view jsonText, std::string_vi
         }
     }
     for (auto& [language, entries] : added) texts_[language].merge(entries);
-    return LoadResult::Success();
+    return engine::LoadResult<>::Success();
 }
 
 bool Localization::AddRawString(Language language, std::string_view key, std::string_view value) {
@@ -60,15 +60,15 @@ int Localization::Count() const {
 }
 
 std::string Localization::GetString(std::string_view key) const {
-    const std::string* raw = FindRaw(key);
+    const std::string* raw = FindRaw(language_, key);
     return raw == nullptr ? Missing(key) : *raw;
 }
 
-const std::string* Localization::FindRaw(std::string_view key) const {
-    auto language = texts_.find(language_);
-    if (language == texts_.end()) return nullptr;
-    auto it = language->second.find(key);
-    return it == language->second.end() ? nullptr : &it->second;
+const std::string* Localization::FindRaw(Language language, std::string_view key) const {
+    auto texts = texts_.find(language);
+    if (texts == texts_.end()) return nullptr;
+    auto it = texts->second.find(key);
+    return it == texts->second.end() ? nullptr : &it->second;
 }
 
 std::string Localization::Missing(std::string_view key) const {

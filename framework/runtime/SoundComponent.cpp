@@ -28,20 +28,20 @@ engine::IAudioDevice* SoundComponent::Device() const {
 std::optional<int> SoundComponent::PlaySound(int soundId) {
     const DRSound* row = FindRow<DRSound>(soundId);
     if (!row) return std::nullopt;
-    return PlaySoundAsset(row->AssetName(), kSoundGroup, row->Volume(), row->Loop(), row->Priority());
+    return PlaySoundAsset(row->assetName, kSoundGroup, row->volume, row->loop, row->priority);
 }
 
 std::optional<int> SoundComponent::PlayUISound(int uiSoundId) {
     const DRUISound* row = FindRow<DRUISound>(uiSoundId);
     if (!row) return std::nullopt;
-    return PlaySoundAsset(row->AssetName(), kUISoundGroup, row->Volume(), false, row->Priority());
+    return PlaySoundAsset(row->assetName, kUISoundGroup, row->volume, false, row->priority);
 }
 
 std::optional<int> SoundComponent::PlayMusic(int musicId) {
     const DRMusic* row = FindRow<DRMusic>(musicId);
     if (!row) return std::nullopt;
     StopMusic();
-    musicSerial_ = PlaySoundAsset(row->AssetName(), kMusicGroup, 1.0f, true, 0);
+    musicSerial_ = PlaySoundAsset(row->assetName, kMusicGroup, 1.0f, true, 0);
     return musicSerial_;
 }
 

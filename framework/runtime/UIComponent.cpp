@@ -44,9 +44,9 @@ std::optional<int> UIComponent::OpenUIForm(int uiFormId, UserData userData) {
         engine::Log::Warning(fmt::format("Can not load UI form '{}' from data table.", uiFormId));
         return std::nullopt;
     }
-    const std::string assetName = fmt::format(fmt::runtime(formAssetPattern), row->AssetName());
-    if (!row->AllowMultiInstance() && (IsLoadingUIForm(assetName) || HasUIForm(assetName))) return std::nullopt;
-    return OpenUIForm(assetName, row->UIGroupName(), formPriority, std::move(userData));
+    const std::string assetName = fmt::format(fmt::runtime(formAssetPattern), row->assetName);
+    if (!row->allowMultiInstance && (IsLoadingUIForm(assetName) || HasUIForm(assetName))) return std::nullopt;
+    return OpenUIForm(assetName, row->uiGroupName, formPriority, std::move(userData));
 }
 
 int UIComponent::OpenUIForm(const std::string& assetName, const std::string& groupName, int priority, UserData userData) {

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/AtomicFile.h"
 #include "framework/core/JsonText.h"
-#include "framework/core/UserFolder.h"
+#include "framework/storage/UserFolders.h"
 
 namespace framework {
 
@@ -34,7 +34,7 @@ std::string DamagedPath(const std::string& path) {
 }  // namespace
 
 std::string DefaultSettingsPath() {
-    const std::string folder = UserFolder("XDG_CONFIG_HOME", ".config");
+    const std::string folder = XdgBaseFolder("XDG_CONFIG_HOME", ".config");
     return folder.empty() ? std::string() : folder + "/kilnvale/settings.json";
 }
 
@@ -63,8 +63,8 @@ bool Settings::Load() {
     file.close();
 
     nlohmann::json document;
-    if (LoadResult parsed = ParseJsonText(text.str(), document); !parsed) {
-        SetAside(parsed.error);
+    if (engine::LoadResult<> parsed = ParseJsonText(text.str(), document); !parsed) {
+        SetAside(parsed.ErrorText());
         return false;
     }
     if (std::string problem = ScalarStore::CheckShape(document); !problem.empty()) {

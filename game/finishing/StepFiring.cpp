@@ -7,16 +7,11 @@
 
 namespace Kilnvale {
 
-StepFiring* StepFiring::instance = nullptr;
+void StepFiring::Awake() { BecomeInstance(); }
 
 void StepFiring::Start() {
-    instance = this;
     SetSmoothness(SmoothnessStart);
     SetLights(LightIntensityStart);
-}
-
-void StepFiring::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void StepFiring::BeginFiring() {

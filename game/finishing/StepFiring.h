@@ -5,10 +5,11 @@
 
 #include "engine/render/Light.h"
 #include "engine/scene/Component.h"
+#include "framework/runtime/LatestInstance.h"
 
 namespace Kilnvale {
 
-class StepFiring : public engine::Component {
+class StepFiring : public engine::Component, public framework::LatestInstance<StepFiring> {
 public:
     float SmoothnessStart = 0.5f;
     float SmoothnessEnd = 1.0f;
@@ -17,9 +18,6 @@ public:
     float LightIntensityEnd = 10.0f;
     float LightTime = 2.0f;
     std::vector<engine::Ref<engine::Light>> lights;
-
-    // The kiln component that started last; none once it is gone.
-    static StepFiring* GetInstance() { return instance; }
 
     void BeginFiring();
     bool Firing() const { return firing; }
@@ -36,15 +34,14 @@ public:
     }
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void SetSmoothness(float value) const;
     void SetLights(float intensity) const;
 
-    static StepFiring* instance;
     float smoothSpeed = 0.0f;
     float lightSpeed = 0.0f;
     bool firing = false;

@@ -14,10 +14,8 @@ void GameBase::Initialize() {
                                                 [this](void* s, framework::GameEventArgs& e) { OnShowEntitySuccess(s, e); });
     failureToken_ = GameEntry::Event->Subscribe(framework::ShowEntityFailureEventArgs::EventId(),
                                                 [this](void* s, framework::GameEventArgs& e) { OnShowEntityFailure(s, e); });
-    const std::int32_t level = GameEntry::Step ? GameEntry::Step->level : 0;
-    const std::int32_t type = level == 1   ? Constant::EntityType::PotteryTeapot1
-                              : level == 2 ? Constant::EntityType::PotteryTeapot2
-                                           : Constant::EntityType::PotteryTeapot;
+    const LevelConfig* level = GameEntry::Step ? GameEntry::Step->levelConfig : nullptr;
+    const std::int32_t type = level ? level->teapotType : Constant::EntityType::PotteryTeapot;
     EntityExtension::ShowTeapot(GameEntry::Entity, std::make_shared<TeapotData>(type, type));
     gameOver_ = false;
 }

@@ -10,15 +10,18 @@ void LevelResultConfig::Describe(engine::FieldList<LevelResultConfig>& f) {
         .Field("mSettlement", &LevelResultConfig::mSettlement)
         .Field("mHuhenSettlement", &LevelResultConfig::mHuhenSettlement)
         .Field("showTeapotName", &LevelResultConfig::showTeapotName)
+        .Field("showTeapotNameIn", &LevelResultConfig::showTeapotNameIn)
         .Field("showTeapotPrefab", &LevelResultConfig::showTeapotPrefab)
         .Field("showCost", &LevelResultConfig::showCost)
         .Field("showPrice", &LevelResultConfig::showPrice);
 }
 
 void LevelConfig::Describe(engine::FieldList<LevelConfig>& f) {
-    f.Field("mFiring", &LevelConfig::mFiring)
+    f.Required("teapotType", &LevelConfig::teapotType)
+        .Field("mFiring", &LevelConfig::mFiring)
         .Field("deformTexture", &LevelConfig::deformTexture)
-        .Field("results", &LevelConfig::results);
+        .Field("results", &LevelConfig::results)
+        .Field("mPartSettlement", &LevelConfig::mPartSettlement);
 }
 
 const LevelResultConfig* LevelConfig::GetResult(TeapotResult resultEnum) const {

@@ -1,6 +1,9 @@
 #pragma once
 // One level: a teapot design with its target shape, kiln look and result bands.
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Material.h"
@@ -10,9 +13,14 @@
 namespace Kilnvale {
 
 struct LevelConfig {
+    // The entity type of the level's teapot, also the id it is shown under: a row of the "Entity" table.
+    std::int32_t teapotType = 0;
     std::shared_ptr<engine::Material> mFiring;
     std::shared_ptr<engine::Texture> deformTexture;
     std::vector<LevelResultConfig> results;  // in priority order
+    // Settlement materials of the teapot's pieces by object name ("bashou2"), over the band's own,
+    // except on a reject.
+    std::map<std::string, std::shared_ptr<engine::Material>> mPartSettlement;
 
     // The first band of that grade, or none.
     const LevelResultConfig* GetResult(TeapotResult resultEnum) const;

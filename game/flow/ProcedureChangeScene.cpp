@@ -55,8 +55,8 @@ void ProcedureChangeScene::Load(std::int32_t sceneId) {
         failed_ = true;
         return;
     }
-    backgroundMusicId_ = row->BackgroundMusicId();
-    GameEntry::Scene->LoadScene(AssetUtility::GetSceneAsset(row->AssetName()), Constant::AssetPriority::SceneAsset, this);
+    backgroundMusicId_ = row->backgroundMusicId;
+    GameEntry::Scene->LoadScene(AssetUtility::GetSceneAsset(row->assetName), Constant::AssetPriority::SceneAsset, this);
 }
 
 void ProcedureChangeScene::OnUpdate(ProcedureOwner& fsm, float elapseSeconds, float realElapseSeconds) {

@@ -24,7 +24,7 @@ std::string& FontPath() {
 
 bool ApplyText(const std::string& name, engine::ContentKind kind, const std::string& text, std::string& error) {
     using engine::ContentKind;
-    framework::LoadResult r{true, {}};
+    engine::LoadResult<> r;
     if (kind == ContentKind::Config) {
         r = GameEntry::Config->Values().AddConfigs(text, name);
     } else if (kind == ContentKind::Localization) {
@@ -38,8 +38,8 @@ bool ApplyText(const std::string& name, engine::ContentKind kind, const std::str
         else if (name == "UIForm") r = tables.LoadDataTable<framework::DRUIForm>(text);
         else if (name == "UISound") r = tables.LoadDataTable<framework::DRUISound>(text);
     }
-    if (!r.ok) error = r.error;
-    return r.ok;
+    if (!r.Ok()) error = r.ErrorText();
+    return r.Ok();
 }
 }  // namespace
 

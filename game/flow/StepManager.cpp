@@ -129,13 +129,10 @@ void StepManager::SwitchStep(const std::string& stepName) {
         playAnim("Objects/Canvas", "step2start01");
     } else if (stepName == Constant::Step::StepHole) {
         if (Teapot* t = teapot.Get()) {
-            t->gameObject()->SetActive(true);
-            if (Pottery* p = pottery_.Get()) {
-                p->CloneMesh(t->Hushen());
-                float hudi = 0.0f, hukou = 0.0f, hugao = 0.0f;
-                p->GetMeshInfo(hudi, hukou, hugao);
-                t->FixMesh(hudi, hukou, hugao);
-            }
+            if (Pottery* p = pottery_.Get())
+                t->TakeThrownBody(*p);
+            else
+                t->gameObject()->SetActive(true);
         }
         SetOperationDelay(2.3f, [this] { onStepEnable(); });
         playCamera("stephole");

@@ -29,8 +29,6 @@ public:
     float pressSealCameraCancelTime = 0.5f;
     std::vector<std::int32_t> EffectPercent;
     std::vector<std::int32_t> DonePercent;
-    std::vector<std::shared_ptr<engine::Material>> xiguaMat;
-    std::vector<std::shared_ptr<engine::Material>> qingwaMat;
 
     std::int32_t level = 0;
     const LevelConfig* levelConfig = nullptr;  // points into the level list, which never changes
@@ -43,6 +41,8 @@ public:
     bool Opration = false;
     // The wheel percent that chose this game's band, once the wheel step has ended.
     std::optional<std::int32_t> wheelPercent;
+    // The firing's result code (Constant::Result), once the kiln's ring has been graded.
+    std::optional<std::int32_t> firingResult;
 
     void SetLevel(std::int32_t levelId);
     void SwitchLevel();
@@ -77,8 +77,6 @@ public:
             .Field("pressSealCameraCancelTime", &StepManager::pressSealCameraCancelTime)
             .Field("EffectPercent", &StepManager::EffectPercent)
             .Field("DonePercent", &StepManager::DonePercent)
-            .Field("xiguaMat", &StepManager::xiguaMat)
-            .Field("qingwaMat", &StepManager::qingwaMat)
             .Field("configData", &StepManager::configData)
             .Field("pressCameraPosition", &StepManager::pressCameraPosition)
             .Field("pressCameraRotation", &StepManager::pressCameraRotation);

@@ -13,7 +13,6 @@
 
 namespace Kilnvale {
 
-engine::Ref<MainForm> MainForm::instance;
 
 namespace {
 void SetActive(const std::vector<engine::Ref<engine::GameObject>>& list, std::size_t index, bool active) {
@@ -21,13 +20,14 @@ void SetActive(const std::vector<engine::Ref<engine::GameObject>>& list, std::si
 }
 }  // namespace
 
+void MainForm::Awake() { BecomeInstance(); }
+
 void MainForm::Start() {
     linkImages.clear();
     if (linkRoot)
         for (engine::RawImage* image : linkRoot->GetComponentsInChildren<engine::RawImage>())
             linkImages.emplace_back(image);
     if (nextButton) initBtnPos = nextButton->transform()->localPosition();
-    instance = engine::Ref<MainForm>(this);
 
     maxStep = static_cast<std::int32_t>(initStep.size());
     for (std::size_t i = 0; i < initStep.size(); ++i) {

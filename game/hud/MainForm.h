@@ -15,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/runtime/LatestInstance.h"
 #include "framework/runtime/UIFormLogic.h"
 
 namespace Kilnvale {
@@ -22,7 +23,7 @@ namespace Kilnvale {
 class CommonProgressAnim;
 class LocalizedText;
 
-class MainForm : public framework::UIFormLogic {
+class MainForm : public framework::UIFormLogic, public framework::LatestInstance<MainForm> {
 public:
     using callback = std::function<void()>;
 
@@ -43,9 +44,6 @@ public:
     // The step label's text: one dictionary key per step.
     engine::Ref<LocalizedText> stepNameLabel;
     std::vector<std::string> stepNameKeys;
-
-    // The HUD once it has started; it keeps pointing at the form after it closes.
-    static MainForm* GetInstance() { return instance.Get(); }
 
     std::int32_t CurrStep() const { return step; }
     std::int32_t MaxStep() const { return maxStep; }
@@ -77,14 +75,12 @@ public:
     }
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
     void PlayStepAnim(std::int32_t index, const std::string& clip);
     void ShowStepName();
-
-    // Held weakly so a destroyed HUD (a test's world ending) reads as none.
-    static engine::Ref<MainForm> instance;
 
     std::vector<engine::Ref<engine::RawImage>> linkImages;
     callback submitCallback;

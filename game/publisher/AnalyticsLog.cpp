@@ -12,8 +12,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/DurableFiles.h"
 #include "engine/core/Log.h"
-#include "framework/core/UserFolder.h"
+#include "framework/storage/UserFolders.h"
 
 namespace Kilnvale {
 
@@ -32,7 +33,7 @@ std::string UtcTimestamp() {
 }  // namespace
 
 std::string AnalyticsLog::DefaultPath() {
-    const std::string folder = framework::UserFolder("XDG_DATA_HOME", ".local/share");
+    const std::string folder = framework::XdgBaseFolder("XDG_DATA_HOME", ".local/share");
     return folder.empty() ? std::string() : folder + "/kilnvale/analytics.jsonl";
 }
 
@@ -103,6 +104,8 @@ void AnalyticsLog::Append(const std::vector<std::string>& lines) {
         [[maybe_unused]] const int undone = written ? 0 : ::ftruncate(fd, start);
     }
     if (fd >= 0) ::close(fd);
+    // The browser keeps files only once they are flushed to its storage.
+    if (written) engine::FlushDurableFiles();
     // Analytics never stop the game; one warning is enough.
     if (!written && !warned_) {
         warned_ = true;

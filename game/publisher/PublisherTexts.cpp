@@ -19,8 +19,8 @@ framework::Localization& PublisherTexts::Own() {
         loaded = true;
         if (!resources->Library().ReadText(engine::ContentKind::Localization, "Publisher", text, error)) {
             engine::Log::Error("Can not load the publisher texts: " + error);
-        } else if (framework::LoadResult r = own.AddDictionary(text, "Publisher"); !r.ok) {
-            engine::Log::Error("Can not load the publisher texts: " + r.error);
+        } else if (engine::LoadResult<> r = own.AddDictionary(text, "Publisher"); !r.Ok()) {
+            engine::Log::Error("Can not load the publisher texts: " + r.ErrorText());
         }
     }
     return own;

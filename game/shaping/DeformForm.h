@@ -1,21 +1,13 @@
 #pragma once
 // The form of the wheel step (form 202): its hint goes at the first rescoring.
+#include "framework/runtime/LatestInstance.h"
 #include "game/shaping/HintForm.h"
 
 namespace Kilnvale {
 
-class DeformForm : public HintForm {
-public:
-    // The form made last, while it lives; none before.
-    static DeformForm* GetInstance();
-
-    void OnInit(framework::UserData& userData) override;
-
+class DeformForm : public HintForm, public framework::LatestInstance<DeformForm> {
 protected:
-    void OnDestroy() override;
-
-private:
-    static engine::Ref<DeformForm> instance;
+    void Awake() override;
 };
 
 }  // namespace Kilnvale

@@ -2,18 +2,9 @@
 
 namespace Kilnvale {
 
-engine::Ref<FlatForm> FlatForm::instance;
-
-FlatForm* FlatForm::GetInstance() { return instance.Get(); }
-
-void FlatForm::OnInit(framework::UserData& userData) {
-    instance = this;
-    HintForm::OnInit(userData);
-}
-
-void FlatForm::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-    HintForm::OnDestroy();
+void FlatForm::Awake() {
+    BecomeInstance();
+    HintForm::Awake();
 }
 
 }  // namespace Kilnvale

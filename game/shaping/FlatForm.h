@@ -1,21 +1,13 @@
 #pragma once
 // The form of the flattening step (form 201): its hint goes once the tool leaves the middle.
+#include "framework/runtime/LatestInstance.h"
 #include "game/shaping/HintForm.h"
 
 namespace Kilnvale {
 
-class FlatForm : public HintForm {
-public:
-    // The form made last, while it lives; none before.
-    static FlatForm* GetInstance();
-
-    void OnInit(framework::UserData& userData) override;
-
+class FlatForm : public HintForm, public framework::LatestInstance<FlatForm> {
 protected:
-    void OnDestroy() override;
-
-private:
-    static engine::Ref<FlatForm> instance;
+    void Awake() override;
 };
 
 }  // namespace Kilnvale

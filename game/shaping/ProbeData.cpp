@@ -24,10 +24,10 @@ nlohmann::ordered_json PointsToJson(const std::vector<engine::Vec3>& points) {
     return list;
 }
 
-framework::LoadResult PointsFromJson(const nlohmann::json& doc, const char* member, std::vector<engine::Vec3>& out) {
+engine::LoadResult<> PointsFromJson(const nlohmann::json& doc, const char* member, std::vector<engine::Vec3>& out) {
     const auto it = doc.find(member);
-    if (it == doc.end()) return framework::LoadResult::Failure(std::string("missing member \"") + member + "\"");
-    if (!it->is_array()) return framework::LoadResult::Failure(std::string("\"") + member + "\" is not an array");
+    if (it == doc.end()) return engine::LoadResult<>::Failure(std::string("missing member \"") + member + "\"");
+    if (!it->is_array()) return engine::LoadResult<>::Failure(std::string("\"") + member + "\" is not an array");
     out.clear();
     for (std::size_t i = 0; i < it->size(); ++i) {
         const nlohmann::json& p = (*it)[i];
@@ -36,12 +36,12 @@ framework::LoadResult PointsFromJson(const nlohmann::json& doc, const char* memb
             const char* key = axis == 0 ? "x" : axis == 1 ? "y" : "z";
             const auto c = p.is_object() ? p.find(key) : p.end();
             if (!p.is_object() || c == p.end() || !engine::JsonToFloat(*c, v[axis]))
-                return framework::LoadResult::Failure(std::string("\"") + member + "\"[" + std::to_string(i) +
+                return engine::LoadResult<>::Failure(std::string("\"") + member + "\"[" + std::to_string(i) +
                                                       "] needs a number \"" + key + "\" that a float can hold");
         }
         out.push_back(v);
     }
-    return framework::LoadResult::Success();
+    return engine::LoadResult<>::Success();
 }
 
 }  // namespace
@@ -60,17 +60,17 @@ std::string ProbeData::ToJson(bool indent) const {
     return indent ? doc.dump(4) : doc.dump();
 }
 
-framework::LoadResult ProbeData::FromJson(std::string_view text, ProbeData& out) {
+engine::LoadResult<> ProbeData::FromJson(std::string_view text, ProbeData& out) {
     nlohmann::json doc;
     if (auto parsed = framework::ParseJsonText(text, doc); !parsed) return parsed;
-    if (!doc.is_object()) return framework::LoadResult::Failure("a probe set must be a JSON object");
+    if (!doc.is_object()) return engine::LoadResult<>::Failure("a probe set must be a JSON object");
     const auto name = doc.find("name");
-    if (name == doc.end() || !name->is_string()) return framework::LoadResult::Failure("missing string member \"name\"");
+    if (name == doc.end() || !name->is_string()) return engine::LoadResult<>::Failure("missing string member \"name\"");
     ProbeData read(name->get<std::string>());
     if (auto r = PointsFromJson(doc, "leftProbes", read.leftProbes); !r) return r;
     if (auto r = PointsFromJson(doc, "rightProbes", read.rightProbes); !r) return r;
     out = std::move(read);
-    return framework::LoadResult::Success();
+    return engine::LoadResult<>::Success();
 }
 
 }  // namespace Kilnvale

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "framework/core/LoadResult.h"
+#include "engine/content/LoadResult.h"
 
 namespace Kilnvale {
 
@@ -28,7 +28,7 @@ public:
     std::string ToJson(bool indent = true) const;
     // Replaces `out` with the set in `text`; on failure `out` is left alone and the error says
     // which member is wrong.
-    static framework::LoadResult FromJson(std::string_view text, ProbeData& out);
+    static engine::LoadResult<> FromJson(std::string_view text, ProbeData& out);
 };
 
 }  // namespace Kilnvale

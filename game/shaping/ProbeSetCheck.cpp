@@ -15,7 +15,7 @@ void CheckProbeSets(engine::ContentLibrary& library, std::vector<engine::Content
         }
         ProbeData set;
         if (auto result = ProbeData::FromJson(text, set); !result) {
-            errors.push_back({file, "", "", "not a probe set: " + result.error});
+            errors.push_back({file, "", "", "not a probe set: " + result.ErrorText()});
             continue;
         }
         const std::string base = name.substr(name.find_last_of('/') + 1);

@@ -15,7 +15,7 @@ std::string_view SaveManager::Data() { return kBuiltinProbeText; }
 ProbeData SaveManager::Load(int, const std::string&) {
     ProbeData data;
     if (auto result = ProbeData::FromJson(Data(), data); !result)
-        engine::Log::Error("The built-in probe set is broken: " + result.error);
+        engine::Log::Error("The built-in probe set is broken: " + result.ErrorText());
     return data;
 }
 

@@ -17,7 +17,7 @@ void EntityExtension::ShowEntity(framework::EntityComponent* entity, std::type_i
     auto* table = tables ? tables->GetDataTable<framework::DREntity>() : nullptr;
     const framework::DREntity* row = table ? table->GetDataRow(data->TypeId()) : nullptr;
     if (!row) return;
-    entity->ShowEntity(data->Id(), logicType, std::move(factory), AssetUtility::GetEntityAsset(row->AssetName()), entityGroup,
+    entity->ShowEntity(data->Id(), logicType, std::move(factory), AssetUtility::GetEntityAsset(row->assetName), entityGroup,
                        priority, framework::UserData(data));
 }
 

@@ -2,15 +2,9 @@
 
 namespace Kilnvale {
 
-HoleForm* HoleForm::instance_ = nullptr;
-
 void HoleForm::Awake() {
-    instance_ = this;
+    BecomeInstance();
     if (auto* a = anim.Get()) a->gameObject()->SetActive(false);
-}
-
-void HoleForm::OnDestroy() {
-    if (instance_ == this) instance_ = nullptr;
 }
 
 void HoleForm::ShowAnim() {

@@ -1,15 +1,15 @@
 #pragma once
 #include "engine/anim/Animation.h"
+#include "framework/runtime/LatestInstance.h"
 #include "framework/runtime/UIFormLogic.h"
 
 namespace Kilnvale {
 
 // The hole step's form: a hint that shows when the step becomes playable and goes with the first hole.
-class HoleForm : public framework::UIFormLogic {
+class HoleForm : public framework::UIFormLogic, public framework::LatestInstance<HoleForm> {
 public:
     engine::Ref<engine::Animation> anim;
 
-    static HoleForm* GetInstance() { return instance_; }
     void ShowAnim();
     void CloseTip();
 
@@ -20,10 +20,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    static HoleForm* instance_;
 };
 
 }  // namespace Kilnvale

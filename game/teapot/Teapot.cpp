@@ -9,6 +9,7 @@
 #include "game/flow/Constant.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepManager.h"
+#include "game/shaping/Pottery.h"
 
 namespace Kilnvale {
 
@@ -50,6 +51,14 @@ float Teapot::getMaxRedius(const engine::Mesh* mesh) {
     if (!mesh) return best;
     for (const auto& v : mesh->Vertices()) best = std::max(best, v.x);
     return best;
+}
+
+void Teapot::TakeThrownBody(Pottery& pottery) {
+    gameObject()->SetActive(true);
+    pottery.CloneMesh(Hushen());
+    float hudi = 0.0f, hukou = 0.0f, hugao = 0.0f;
+    pottery.GetMeshInfo(hudi, hukou, hugao);
+    FixMesh(hudi, hukou, hugao);
 }
 
 void Teapot::FixMesh(float hudiRedius, float hukouRedius, float hugao) {
@@ -143,28 +152,25 @@ void Teapot::SetSettlementPosition() {
     transform()->SetLocalScale(engine::Vec3(15.5f));
     transform()->SetPosition({532.18f, 981.8f, -575.84f});
     StepManager* step = GameEntry::Step;
-    const LevelResultConfig* band = step ? step->levelResultConfig : nullptr;
-    if (!band) {
+    if (!step || !step->levelResultConfig) {
         engine::Log::Error("the settlement has no result band; the teapot keeps its materials");
         return;
     }
-    const int level = step->level;
-    auto pick = [&](const std::vector<std::shared_ptr<engine::Material>>& list, std::size_t i) {
-        return i < list.size() ? list[i] : band->mSettlement;
-    };
     ForEachActiveRenderer([&](engine::MeshRenderer& r) {
-        const std::string& name = r.name();
-        std::shared_ptr<engine::Material> m = band->mSettlement;
-        if (band->mHuhenSettlement && name == Constant::TeapotPart::hushen) m = band->mHuhenSettlement;
-        else if (band->result == TeapotResult::FeiPin) m = band->mSettlement;
-        else if (level == 1 && name == "hugaizi2") m = pick(step->xiguaMat, 0);
-        else if (level == 1 && name == "bashou2") m = pick(step->xiguaMat, 1);
-        else if (level == 1 && name == "huzui2") m = pick(step->xiguaMat, 2);
-        else if (level == 2 && name == "hugaizi1") m = pick(step->qingwaMat, 0);
-        else if (level == 2 && name == "bashou1") m = pick(step->qingwaMat, 1);
-        else if (level == 2 && name == "huzui1") m = pick(step->qingwaMat, 2);
-        if (m) r.SetSharedMaterial(m);
+        if (auto m = SettlementMaterial(*step, r.name())) r.SetSharedMaterial(std::move(m));
     });
+}
+
+std::shared_ptr<engine::Material> Teapot::SettlementMaterial(const StepManager& step, const std::string& name) {
+    const LevelResultConfig* band = step.levelResultConfig;
+    if (!band) return nullptr;
+    if (band->mHuhenSettlement && name == Constant::TeapotPart::hushen) return band->mHuhenSettlement;
+    if (band->result == TeapotResult::FeiPin) return band->mSettlement;
+    // A piece the level dresses in a material of its own.
+    if (const LevelConfig* level = step.levelConfig)
+        if (auto it = level->mPartSettlement.find(name); it != level->mPartSettlement.end() && it->second)
+            return it->second;
+    return band->mSettlement;
 }
 
 void Teapot::UpdateSmoothnessValue(float value) {
@@ -172,6 +178,7 @@ void Teapot::UpdateSmoothnessValue(float value) {
 }
 
 void Teapot::SetSealMaterial(std::shared_ptr<engine::Material> material) {
+    sealMaterial_ = material;
     engine::MeshRenderer* decal = sealDecal_.Get();
     if (!decal) return;
     if (!material) {

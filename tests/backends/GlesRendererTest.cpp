@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "backends/gles/Screenshot.h"
+#include "engine/render/Screenshot.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/core/Log.h"
 #include "tests/backends/ReferenceScene.h"
@@ -148,6 +148,37 @@ TEST_F(GlesRendererTest, EachLightKindLightsWhatItReachesAndIntensityScalesIt) {
     EXPECT_GT(lit(front), point * 2.0f);
 }
 
+TEST_F(GlesRendererTest, EachMeshGetsTheLightsThatReachItHoweverManyThePassHas) {
+    auto grey = MakeMaterial({0.35f, 0.35f, 0.35f, 1.0f});
+    auto pass = BlackPass();
+    pass.meshes = {Item(*sphere_, *grey, {-0.8f, 0.0f, 0.0f}, 0.5f), Item(*sphere_, *grey, {0.8f, 0.0f, 0.0f}, 0.5f)};
+    auto sideLuma = [&](const Image& image, bool left) {
+        return left ? image.Mean(0, 0, kSize / 2, kSize).x : image.Mean(kSize / 2, 0, kSize, kSize).x;
+    };
+    // A lamp in front of the left sphere that ends before the right one.
+    engine::RenderLight lamp;
+    lamp.type = engine::LightType::Point;
+    lamp.position = {-0.8f, 0.0f, -0.8f};
+    lamp.range = 1.2f;
+    pass.lights = {lamp};
+    Image image = DrawPass(pass);
+    EXPECT_GT(sideLuma(image, true), 1.0f);
+    EXPECT_LT(sideLuma(image, false), 0.05f);
+
+    // Five suns behind and one in front, besides the lamp: every one of them must count, so the
+    // right sphere is lit only by the last.
+    engine::RenderLight behind, front;
+    behind.direction = {0.0f, 0.0f, -1.0f};
+    behind.intensity = 0.2f;
+    front.direction = {0.0f, 0.0f, 1.0f};
+    pass.lights = {behind, behind, behind, behind, behind, lamp, front};
+    const int built = renderer_->Stats().meshProgramsBuilt;
+    image = DrawPass(pass);
+    EXPECT_GT(sideLuma(image, false), 2.0f);
+    EXPECT_GT(sideLuma(image, true), sideLuma(image, false) + 1.0f) << "the lamp still adds to the left";
+    EXPECT_EQ(renderer_->Stats().meshProgramsBuilt, built + 2) << "six lights on the right, seven on the left";
+}
+
 TEST_F(GlesRendererTest, GlossierSurfacesHaveATighterStrongerHighlight) {
     auto pass = BlackPass();
     engine::RenderLight sun;
@@ -207,6 +238,25 @@ TEST_F(GlesRendererTest, MeshEditsAreUploadedOnceAndUnusedMeshesAreFreed) {
     pass.meshes.clear();
     for (int i = 0; i < 320; ++i) renderer_->Render(Frame(8, 8));
     EXPECT_EQ(renderer_->Stats().cachedMeshes, 0u) << "meshes nobody draws any more are released";
+}
+
+TEST_F(GlesRendererTest, ReleasedCachesHoldNothingAndTheNextFrameUploadsAgain) {
+    auto texture = std::make_shared<engine::Texture>("t", 1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+    auto unlit = MakeMaterial({1, 1, 1, 1}, "Unlit");
+    unlit->SetTexture("_MainTex", texture);
+    auto pass = BlackPass();
+    pass.meshes = {Item(*quad_, *unlit)};
+    DrawPass(pass);
+    ASSERT_EQ(renderer_->Stats().cachedMeshes, 1u);
+    ASSERT_GE(renderer_->Stats().cachedTextures, 1u);
+    const auto uploads = renderer_->Stats().meshUploads;
+    // What an engine going away does: a restart's new game finds none of the old one's objects.
+    renderer_->ReleaseCachedResources();
+    EXPECT_EQ(renderer_->Stats().cachedMeshes, 0u);
+    EXPECT_EQ(renderer_->Stats().cachedTextures, 0u);
+    const Image image = DrawPass(pass);
+    EXPECT_EQ(renderer_->Stats().meshUploads, uploads + 1);
+    EXPECT_GT(image.At(kSize / 2, kSize / 2).x, 200.0f);
 }
 
 TEST_F(GlesRendererTest, TexturesShowTheirTopRowAtTheTopAndEditsReachTheScreen) {
@@ -276,6 +326,26 @@ TEST_F(GlesRendererTest, PassesDrawInsideTheirViewportAndDepthOnlyKeepsWhatIsBel
     EXPECT_EQ(image.At(5, 5), engine::Vec4(255, 0, 0, 255));
     EXPECT_EQ(image.At(kSize - 5, 5), engine::Vec4(0, 0, 255, 255));
     EXPECT_EQ(image.At(kSize / 2, kSize / 2), engine::Vec4(0, 255, 0, 255));
+}
+
+TEST_F(GlesRendererTest, ANarrowScreenHasTheFirstCamerasBackgroundAroundItAndNoUiThere) {
+    // A 96 x 96 window showing a 48-wide screen in its middle, the camera already placed in it.
+    auto pass = BlackPass();
+    pass.camera.clearColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    pass.camera.viewport = {0.25f, 0.0f, 0.5f, 1.0f};
+    auto green = MakeMaterial({0.0f, 1.0f, 0.0f, 1.0f}, "Unlit");
+    pass.meshes = {Item(*quad_, *green, engine::Vec3(0.0f), 0.2f)};
+    auto frame = Frame(kSize, kSize);
+    frame.view = {24, 0, 48, kSize};
+    frame.passes = {pass};
+    // A panel parked right of the screen, waiting to slide in, reaching into the bar.
+    frame.ui.push_back(UiRect({60, 40, 90, 60}, {0, 0, 1, 1}));
+    const Image image = Draw(frame);
+    EXPECT_EQ(image.At(5, 5), engine::Vec4(255, 0, 0, 255)) << "left bar: the camera's background";
+    EXPECT_EQ(image.At(kSize - 5, 5), engine::Vec4(255, 0, 0, 255)) << "right bar";
+    EXPECT_EQ(image.At(kSize / 2, kSize / 2), engine::Vec4(0, 255, 0, 255)) << "the scene inside the screen";
+    EXPECT_EQ(image.At(65, 50), engine::Vec4(0, 0, 255, 255)) << "the panel's part on the screen";
+    EXPECT_EQ(image.At(80, 50), engine::Vec4(255, 0, 0, 255)) << "no UI on the bar";
 }
 
 TEST_F(GlesRendererTest, ParticlesAreSoftRoundDotsAndAdditiveOnesAddUp) {
@@ -360,12 +430,33 @@ TEST_F(GlesRendererTest, WithoutMultisamplingEdgesAreHard) {
     EXPECT_EQ(PartlyCovered(DrawPass(TiltedSquare(*white))), 0);
 }
 
+class WarmedUpRendererTest : public GlesRendererTest {
+protected:
+    RendererOptions Options() const override {
+        RendererOptions options = GlesRendererTest::Options();
+        options.warmUp = true;
+        return options;
+    }
+};
+
+TEST_F(WarmedUpRendererTest, LeavesNothingBehindButItsCompiledCode) {
+    const RendererStats stats = renderer_->Stats();
+    EXPECT_EQ(stats.cachedMeshes, 0u);
+    EXPECT_EQ(stats.cachedTextures, 0u);
+    int w = -1, h = -1;
+    EXPECT_TRUE(renderer_->ReadPixels(w, h).empty()) << "no frame of the game's has been drawn";
+    auto white = MakeMaterial({1.0f, 1.0f, 1.0f, 1.0f}, "Unlit");
+    EXPECT_EQ(DrawPass(TiltedSquare(*white)).At(kSize / 2, kSize / 2), engine::Vec4(255, 255, 255, 255));
+    EXPECT_EQ(renderer_->Stats().meshProgramsBuilt, stats.meshProgramsBuilt);
+}
+
 class MissingFontTest : public RenderFixture {
 protected:
     RendererOptions Options() const override {
         RendererOptions options;
         options.msaaSamples = 0;
         options.fontPath = "/nonexistent/kilnvale-font.ttf";
+        options.warmUp = false;
         return options;
     }
     void SetUp() override {

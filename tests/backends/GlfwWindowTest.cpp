@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "backends/desktop/DesktopPlatform.h"
 #include "engine/core/Log.h"
@@ -69,6 +71,36 @@ TEST_F(GlfwWindowTest, WithoutADisplayCreationFailsWithAReason) {
     EXPECT_EQ(window, nullptr);
     EXPECT_EQ(platform, nullptr);
     EXPECT_NE(error.find("cannot open a window"), std::string::npos) << error;
+}
+
+TEST_F(GlfwWindowTest, LosingTheFocusSuspendsAndRegainingItResumes) {
+    std::string error;
+    WindowOptions options;
+    options.width = 90;
+    options.height = 160;
+    auto game = GlfwWindow::Create(options, error);
+    if (!game) GTEST_SKIP() << error;
+    std::vector<bool> told;
+    game->SetSuspendListener([&](bool suspended) { told.push_back(suspended); });
+    auto other = GlfwWindow::Create(options, error);
+    ASSERT_NE(other, nullptr) << error;
+    engine::InputFeed feed;
+    auto settle = [&](GlfwWindow& focus) {
+        focus.Focus();
+        for (int i = 0; i < 50 && told.size() < 8; ++i) {
+            game->PollEvents(feed);
+            other->PollEvents(feed);
+            if (game->Suspended() == (&focus != game.get())) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    };
+    settle(*other);
+    EXPECT_TRUE(game->Suspended());
+    settle(*game);
+    EXPECT_FALSE(game->Suspended());
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_TRUE(told[told.size() - 2]);
+    EXPECT_FALSE(told.back());
 }
 
 TEST_F(GlfwWindowTest, DesktopPlatformOwnsAWorkingWindowAndRenderer) {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "backends/gles/Screenshot.h"
+#include "engine/render/Screenshot.h"
 #include "engine/assets/ImageCodec.h"
 #include "tests/backends/ReferenceScene.h"
 #include "tests/backends/RenderFixture.h"

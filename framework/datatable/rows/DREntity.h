@@ -1,22 +1,9 @@
 #pragma once
 // An entity template.
-#include <nlohmann/json.hpp>
-
-#include <cstdint>
-#include <string>
+#include "framework/datatable/AssetRow.h"
 
 namespace framework {
 
-class DREntity {
-public:
-    bool Parse(const nlohmann::json& row, std::string& error);
-
-    int Id() const { return id_; }
-    const std::string& AssetName() const { return assetName_; }
-
-private:
-    int32_t id_ = 0;
-    std::string assetName_;
-};
+struct DREntity : AssetRow {};
 
 }  // namespace framework

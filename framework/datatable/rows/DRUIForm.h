@@ -1,29 +1,19 @@
 #pragma once
-// A UI form: its template, the group it opens in, and how it stacks with others. Missing optional fields keep the
-// defaults below.
-#include <nlohmann/json.hpp>
-
-#include <cstdint>
-#include <string>
+// A form template, the group it opens in, and whether several may be open at once.
+#include "framework/datatable/AssetRow.h"
 
 namespace framework {
 
-class DRUIForm {
-public:
-    bool Parse(const nlohmann::json& row, std::string& error);
+struct DRUIForm : AssetRow {
+    std::string uiGroupName = "Default";
+    bool allowMultiInstance = false;
+    bool pauseCoveredUIForm = false;
 
-    int Id() const { return id_; }
-    const std::string& AssetName() const { return assetName_; }
-    const std::string& UIGroupName() const { return uiGroupName_; }
-    bool AllowMultiInstance() const { return allowMultiInstance_; }
-    bool PauseCoveredUIForm() const { return pauseCoveredUIForm_; }
-
-private:
-    int32_t id_ = 0;
-    std::string assetName_;
-    std::string uiGroupName_ = "Default";
-    bool allowMultiInstance_ = false;
-    bool pauseCoveredUIForm_ = false;
+    static void Describe(engine::FieldList<DRUIForm>& f) {
+        AssetRow::Describe(f);
+        f.Field("UIGroupName", &DRUIForm::uiGroupName).Field("AllowMultiInstance", &DRUIForm::allowMultiInstance);
+        f.Field("PauseCoveredUIForm", &DRUIForm::pauseCoveredUIForm);
+    }
 };
 
 }  // namespace framework

@@ -1,26 +1,17 @@
 #pragma once
-// A sound of the interface (clicks, popups), never positional. Missing optional fields keep the defaults below.
-#include <nlohmann/json.hpp>
-
-#include <cstdint>
-#include <string>
+// A sound of the interface, played without a place.
+#include "framework/datatable/AssetRow.h"
 
 namespace framework {
 
-class DRUISound {
-public:
-    bool Parse(const nlohmann::json& row, std::string& error);
+struct DRUISound : AssetRow {
+    int32_t priority = 0;
+    float volume = 1.0f;
 
-    int Id() const { return id_; }
-    const std::string& AssetName() const { return assetName_; }
-    int32_t Priority() const { return priority_; }
-    float Volume() const { return volume_; }
-
-private:
-    int32_t id_ = 0;
-    std::string assetName_;
-    int32_t priority_ = 0;
-    float volume_ = 1.0f;
+    static void Describe(engine::FieldList<DRUISound>& f) {
+        AssetRow::Describe(f);
+        f.Field("Priority", &DRUISound::priority).Field("Volume", &DRUISound::volume);
+    }
 };
 
 }  // namespace framework

@@ -69,7 +69,7 @@ const std::vector<BrokenCase>& BrokenCases() {
          false},
         // Numbers that do not fit their field, and counts no generator should take.
         {ContentKind::Mesh, "huge_counts",
-         {"meshes/huge_counts.json, field 'rings': expected an integer, found -2147483649",
+         {"meshes/huge_counts.json, field 'rings': the integer -2147483649 is out of range",
           "meshes/huge_counts.json, field 'segments': segments is 100000, outside 3 to 1024",
           "meshes/huge_counts.json: the sphere parameters make a mesh without triangles"},
          false},
@@ -79,7 +79,7 @@ const std::vector<BrokenCase>& BrokenCases() {
          false},
         {ContentKind::Template, "OutOfRange",
          {"templates/OutOfRange.json: object 'Root', field 'Camera.fieldOfView': expected a number, found 1e+39",
-          "templates/OutOfRange.json: object 'Root', field 'layer': expected an integer, found 4294967296"},
+          "templates/OutOfRange.json: object 'Root', field 'layer': the integer 4294967296 is out of range"},
          true},
         // Nesting that would overflow the stack of the readers after the parse.
         {ContentKind::Template, "Deep", {"templates/Deep.json: malformed JSON: nested more than 128 levels deep"}, false},

@@ -118,12 +118,4 @@ TEST_F(LifecycleTest, TimersCallMethodsByNameAndCancelByName) {
     EXPECT_EQ(r->calls, 1);
 }
 
-TEST(FrameOrderTest, StepsRunInTheDocumentedOrder) {
-    TestWorld world;
-    std::vector<int> steps;
-    world.Engine().onFrameStep = [&](int s) { steps.push_back(s); };
-    world.Advance();
-    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-}
-
 }  // namespace

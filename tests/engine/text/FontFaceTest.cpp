@@ -47,6 +47,7 @@ struct Font {
         return 0;
     }
     std::size_t Table(const char* tag) const { return U32(bytes, Record(tag) + 8); }
+    std::size_t Length(const char* tag) const { return U32(bytes, Record(tag) + 12); }
 };
 
 class FontFaceTest : public ::testing::Test {
@@ -98,14 +99,15 @@ TEST_F(FontFaceTest, DamagedFontsAreRefusedOrDrawnWithoutHarm) {
         // Glyph outlines are checked one by one: a bad one draws nothing, the rest still draw.
         {"glyph locations past the outlines",
          [](Font& f) {
+             // Every other entry, in either location format: some glyphs still have good places.
              const std::size_t loca = f.Table("loca");
-             for (std::size_t i = 0; i < 4000; i += 4) Put32(f.bytes, loca + i, 0x7ffffff0u);
+             for (std::size_t i = 0; i + 4 <= f.Length("loca"); i += 8) Put32(f.bytes, loca + i, 0x7ffffff0u);
          },
          false},
         {"scrambled outlines",
          [](Font& f) {
              const std::size_t glyf = f.Table("glyf");
-             for (std::size_t i = 0; i < 200000; i += 7) f.bytes[glyf + i] ^= 0xa5;
+             for (std::size_t i = 0; i < f.Length("glyf"); i += 7) f.bytes[glyf + i] ^= 0xa5;
          },
          false},
     };
@@ -136,7 +138,7 @@ TEST_F(FontFaceTest, TheShippedFontStillLoadsAndDraws) {
     std::string error;
     auto face = FontFace::Load(Write("intact.ttc", font.bytes), error);
     ASSERT_NE(face, nullptr) << error;
-    EXPECT_NE(face->GlyphIndex(U'茶'), 0);
+    EXPECT_NE(face->GlyphIndex(U'壶'), 0);
     EXPECT_GT(face->Rasterize(face->GlyphIndex(U'K'), face->ScaleForSize(48.0f)).width, 0);
 }
 

@@ -62,9 +62,9 @@ TEST_F(ConfigTest, BadDocumentsAreRefusedWhole) {
         {R"(3)", "Config 'Extra': expected an object, got integer"},
     };
     for (const Case& c : cases) {
-        LoadResult result = config.AddConfigs(c.json, "Extra");
-        EXPECT_FALSE(result.ok) << c.json;
-        EXPECT_NE(result.error.find(c.message), std::string::npos) << result.error;
+        engine::LoadResult<> result = config.AddConfigs(c.json, "Extra");
+        EXPECT_FALSE(result.Ok()) << c.json;
+        EXPECT_NE(result.ErrorText().find(c.message), std::string::npos) << result.ErrorText();
         EXPECT_FALSE(config.HasConfig("New")) << c.json;
         EXPECT_EQ(config.GetInt("Scene.Menu"), 1);
     }

@@ -21,13 +21,13 @@ TEST(DataTableTest, RowsAreFoundByIdAndKeepDocumentOrder) {
     EXPECT_EQ(table.Count(), 3);
     ASSERT_TRUE(table.HasDataRow(30003));
     const DRSound* kiln = table.GetDataRow(30003);
-    EXPECT_EQ(kiln->AssetName(), "KilnFire");
-    EXPECT_EQ(kiln->Priority(), 2);
-    EXPECT_FLOAT_EQ(kiln->SpatialBlend(), 1.0f);
+    EXPECT_EQ(kiln->assetName, "KilnFire");
+    EXPECT_EQ(kiln->priority, 2);
+    EXPECT_FLOAT_EQ(kiln->spatialBlend, 1.0f);
     EXPECT_EQ(table.GetDataRow(40000), nullptr);
 
     std::vector<int> ids;
-    for (const DRSound* row : table.GetAllDataRows()) ids.push_back(row->Id());
+    for (const DRSound* row : table.GetAllDataRows()) ids.push_back(row->id);
     EXPECT_EQ(ids, (std::vector<int>{30001, 30003, 30002}));
 }
 
@@ -36,7 +36,7 @@ TEST(DataTableTest, EveryBadRowIsReportedWithTableIndexAndField) {
     ASSERT_TRUE(table.Load(kSounds));
     const DRSound* before = table.GetDataRow(30001);
 
-    LoadResult result = table.Load(R"({"rows": [
+    engine::LoadResult<> result = table.Load(R"({"rows": [
       {"Id": 30001, "AssetName": "WheelSpin"},
       {"Id": 30004},
       "KilnFire",
@@ -44,12 +44,12 @@ TEST(DataTableTest, EveryBadRowIsReportedWithTableIndexAndField) {
       {"Id": 30005, "AssetName": "Loud", "Volume": "loud"},
       {"Id": 30006, "AssetName": "Fine"}
     ]})");
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error,
-              "Data table 'Sound' rows[1]: field 'AssetName' is missing\n"
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.ErrorText(),
+              "Data table 'Sound' rows[1], field 'AssetName': is missing\n"
               "Data table 'Sound' rows[2]: should be an object\n"
               "Data table 'Sound' rows[3]: duplicate Id 30001 (also rows[0])\n"
-              "Data table 'Sound' rows[4]: field 'Volume' is string, expected number");
+              "Data table 'Sound' rows[4], field 'Volume': expected a number, found a string");
     // The table still has what it had.
     EXPECT_EQ(table.Count(), 3);
     EXPECT_EQ(table.GetDataRow(30001), before);
@@ -69,9 +69,9 @@ TEST(DataTableTest, DocumentsWithoutRowsAreRefused) {
     };
     for (const Case& c : cases) {
         DataTable<DRScene> table;  // unnamed: messages use the row type
-        LoadResult result = table.Load(c.json);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.error.rfind(c.message, 0), 0u) << result.error;
+        engine::LoadResult<> result = table.Load(c.json);
+        EXPECT_FALSE(result.Ok());
+        EXPECT_EQ(result.ErrorText().rfind(c.message, 0), 0u) << result.ErrorText();
     }
 }
 
@@ -84,12 +84,12 @@ TEST(DataTableManagerTest, TablesAreKeptByRowTypeAndName) {
     EXPECT_EQ(manager.GetDataTable<DRSound>("Extra")->Count(), 0);
     EXPECT_EQ(manager.GetDataTable<DRScene>(), nullptr);
 
-    LoadResult duplicate = manager.LoadDataTable<DRSound>(kSounds);
-    EXPECT_FALSE(duplicate.ok);
-    EXPECT_NE(duplicate.error.find("already exists"), std::string::npos);
+    engine::LoadResult<> duplicate = manager.LoadDataTable<DRSound>(kSounds);
+    EXPECT_FALSE(duplicate.Ok());
+    EXPECT_NE(duplicate.ErrorText().find("already exists"), std::string::npos);
 
-    LoadResult broken = manager.LoadDataTable<DRScene>(R"({"rows": [{"Id": 1}]})");
-    EXPECT_EQ(broken.error, "Data table 'DRScene' rows[0]: field 'AssetName' is missing");
+    engine::LoadResult<> broken = manager.LoadDataTable<DRScene>(R"({"rows": [{"Id": 1}]})");
+    EXPECT_EQ(broken.ErrorText(), "Data table 'DRScene' rows[0], field 'AssetName': is missing");
     EXPECT_FALSE(manager.HasDataTable<DRScene>());  // a failed load keeps no table
 
     EXPECT_TRUE(manager.DestroyDataTable<DRSound>("Extra"));

@@ -72,9 +72,9 @@ TEST(LocalizationLoadTest, BadDictionariesAreRefusedWhole) {
         Localization localization;
         ASSERT_TRUE(localization.AddDictionary(kDefault, "Default"));
         localization.SetLanguage(Language::English);
-        LoadResult result = localization.AddDictionary(c.json, "Broken");
-        EXPECT_FALSE(result.ok) << c.json;
-        EXPECT_NE(result.error.find(c.message), std::string::npos) << result.error;
+        engine::LoadResult<> result = localization.AddDictionary(c.json, "Broken");
+        EXPECT_FALSE(result.Ok()) << c.json;
+        EXPECT_NE(result.ErrorText().find(c.message), std::string::npos) << result.ErrorText();
         EXPECT_FALSE(localization.HasRawString("New")) << c.json;
         EXPECT_EQ(localization.GetString("Title.Tip"), "Tip");
     }

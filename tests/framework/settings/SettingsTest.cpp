@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "tests/framework/settings/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace framework {
 namespace {
@@ -42,7 +42,7 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    testing::TempFolder folder;
+    testing_support::TempFolder folder;
     std::string path = folder.File("kilnvale/settings.json");
 };
 
@@ -94,7 +94,7 @@ TEST_F(SettingsTest, DamagedFileIsSetAsideAndDefaultsAreUsed) {
         {"{\"Name\": null}", "'Name' is null"},
     };
     for (const Case& c : cases) {
-        testing::TempFolder caseFolder;
+        testing_support::TempFolder caseFolder;
         const std::string file = caseFolder.File("settings.json");
         WriteFile(file, c.content);
 
@@ -151,7 +151,7 @@ TEST_F(SettingsTest, APathThatIsNoRegularFileIsRefusedAndLeftAlone) {
          fs::file_type::symlink},
     };
     for (const Case& c : cases) {
-        testing::TempFolder caseFolder;
+        testing_support::TempFolder caseFolder;
         const fs::path file = caseFolder.Path() / "settings.json";
         if (!c.make(file)) {
             ADD_FAILURE() << "cannot make " << c.name << " in " << caseFolder.Path();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render/MeshFilter.h"
 #include "framework/runtime/FsmComponent.h"
 #include "framework/runtime/SceneComponent.h"
 #include "framework/runtime/UIComponent.h"
@@ -10,9 +12,11 @@
 #include "game/flow/StepManager.h"
 #include "game/hud/MainForm.h"
 #include "game/hud/MenuForm.h"
-#include "game/publisher/RealNameForm.h"
-#include "game/teapot/DigHole.h"
 #include "framework/runtime/DataComponents.h"
+#include "game/publisher/RealNameForm.h"
+#include "game/shaping/Pottery.h"
+#include "game/teapot/DigHole.h"
+#include "game/teapot/Teapot.h"
 #include "tests/game/support/GameWorld.h"
 
 using namespace Kilnvale;
@@ -35,20 +39,9 @@ class GameFlowTest : public ::testing::Test {
 protected:
     GameWorld game;
 
-    void EnterGame() {
-        ASSERT_TRUE(game.AdvanceUntil([] { return OpenMenu() != nullptr; }, 5.0f)) << "the menu never opened";
-        ASSERT_TRUE(game.AdvanceUntil([] { return GameEntry::Step != nullptr; }, 5.0f)) << "the step configuration never loaded";
-        OpenMenu()->OnStartButtonClick();
-        ASSERT_TRUE(game.AdvanceUntil([&] { return game.CurrentGameState() == "FlatState"; }, 5.0f));
-    }
-    // Waits for the step's intro, reports the percent, and presses the next button.
+    void EnterGame() { ASSERT_TRUE(game.StartGame()) << "no game started from the menu"; }
     void FinishStep(int percent, bool done, const std::string& nextState) {
-        ASSERT_TRUE(game.AdvanceUntil([] { return GameEntry::Step->Opration; }, 5.0f)) << "the step never became operable";
-        game.FireStep(percent, done);
-        ASSERT_TRUE(game.AdvanceUntil([&] { return game.CurrentGameState() == "NextStepState"; }, 3.0f));
-        ASSERT_TRUE(game.AdvanceUntil([] { return MainForm::GetInstance()->CanNext(); }, 1.0f));
-        MainForm::GetInstance()->Submit();
-        game.Advance();
+        ASSERT_TRUE(game.FinishStep(percent, done)) << "the step did not finish";
         EXPECT_EQ(game.CurrentGameState(), nextState);
     }
 };
@@ -78,6 +71,14 @@ TEST_F(GameFlowTest, AWholeGameWalksEveryStepToTheRestart) {
     ASSERT_NE(step->levelResultConfig, nullptr);
     EXPECT_EQ(step->levelResultConfig->result, TeapotResult::JiPin) << "85% lies in the superb band";
     EXPECT_EQ(step->wheelPercent, 85);
+    // The throw becomes the teapot's body, for the eye and for the drill's rays alike.
+    Pottery* thrown = step->GetPottery();
+    engine::GameObject* body = step->teapot ? step->teapot->Hushen() : nullptr;
+    ASSERT_NE(thrown, nullptr);
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->activeInHierarchy());
+    EXPECT_EQ(body->GetComponent<engine::MeshFilter>()->sharedMesh, thrown->GetMesh());
+    EXPECT_EQ(body->GetComponent<engine::MeshCollider>()->sharedMesh(), thrown->GetMesh());
     // The drill reports its own percent every frame; this walk stands in for it.
     if (auto* dig = step->CurrentStepRoot()->gameObject()->GetComponent<DigHole>()) dig->SetEnabled(false);
     FinishStep(100, false, "CompState");
@@ -143,14 +144,31 @@ TEST(GameFlowWithServicesTest, RealNameLeftForLaterIsAskedAgainAtTheNextStart) {
     EXPECT_TRUE(game.AdvanceUntil([&] { return game.CurrentGameState() == "FlatState"; }, 5.0f));
 }
 
-TEST_F(GameFlowTest, LevelsWrapAndTheLevelPicksTheTeapotType) {
+TEST_F(GameFlowTest, LevelsWrapInTheMenu) {
     ASSERT_TRUE(game.AdvanceUntil([] { return OpenMenu() && GameEntry::Step; }, 5.0f));
     engine::LogCapture log;
-    for (int i = 0; i < 3; ++i) OpenMenu()->SwitchLevel();
-    EXPECT_EQ(GameEntry::Step->level, 0);
-    EXPECT_TRUE(log.Has("切换关卡:1"));
-    EXPECT_TRUE(log.Has("切换关卡:2"));
-    EXPECT_TRUE(log.Has("切换关卡:0"));
+    const int levels = GameEntry::Step->LevelCount();
+    ASSERT_GE(levels, 3);
+    for (int i = 1; i <= levels; ++i) {
+        OpenMenu()->SwitchLevel();
+        EXPECT_EQ(GameEntry::Step->level, i % levels);
+        EXPECT_TRUE(log.Has("切换关卡:" + std::to_string(i % levels)));
+    }
+}
+
+// The level's content names its teapot; a game of that level shows that one.
+TEST(GameLevelTest, EachLevelShowsTheTeapotItNames) {
+    int levels = 1;
+    for (int level = 0; level < levels; ++level) {
+        GameWorld game;
+        ASSERT_TRUE(game.AdvanceUntil([] { return OpenMenu() && GameEntry::Step; }, 5.0f));
+        levels = GameEntry::Step->LevelCount();
+        for (int i = 0; i < level; ++i) OpenMenu()->SwitchLevel();
+        ASSERT_TRUE(game.StartGame());
+        ASSERT_TRUE(game.AdvanceUntil([] { return GameEntry::Step->teapot.Get() != nullptr; }, 2.0f)) << "level " << level;
+        EXPECT_EQ(GameEntry::Step->teapot->Id(), GameEntry::Step->levelConfig->teapotType) << "level " << level;
+    }
+    EXPECT_GE(levels, 3);
 }
 
 }  // namespace

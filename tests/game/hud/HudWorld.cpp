@@ -36,10 +36,10 @@ HudWorld::HudWorld() : settingsPath_(TempSettingsPath()) {
     entry_->AddComponent<Kilnvale::GameEntry>()->InitBuiltinComponents();
 
     auto& tables = Kilnvale::GameEntry::DataTable->Tables();
-    EXPECT_TRUE(tables.LoadDataTable<framework::DRUIForm>(ReadContent(engine::ContentKind::Table, "UIForm")).ok);
-    EXPECT_TRUE(tables.LoadDataTable<framework::DRMusic>(ReadContent(engine::ContentKind::Table, "Music")).ok);
+    EXPECT_TRUE(tables.LoadDataTable<framework::DRUIForm>(ReadContent(engine::ContentKind::Table, "UIForm")).Ok());
+    EXPECT_TRUE(tables.LoadDataTable<framework::DRMusic>(ReadContent(engine::ContentKind::Table, "Music")).Ok());
     auto& texts = Kilnvale::GameEntry::Localization->Texts();
-    EXPECT_TRUE(texts.AddDictionary(ReadContent(engine::ContentKind::Localization, "Default"), "Default").ok);
+    EXPECT_TRUE(texts.AddDictionary(ReadContent(engine::ContentKind::Localization, "Default"), "Default").Ok());
     texts.SetLanguage(framework::Language::ChineseSimplified);
 }
 

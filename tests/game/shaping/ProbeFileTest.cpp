@@ -122,8 +122,8 @@ TEST_F(ProbeFileTest, BrokenFilesAreReportedByMember) {
     };
     for (const auto& c : cases) {
         const auto r = ProbeData::FromJson(c.text, out);
-        EXPECT_FALSE(r.ok) << c.text;
-        EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
+        EXPECT_FALSE(r.Ok()) << c.text;
+        EXPECT_NE(r.ErrorText().find(c.message), std::string::npos) << r.ErrorText();
     }
     EXPECT_EQ(out.name, "kept");
 }

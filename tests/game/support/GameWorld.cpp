@@ -7,6 +7,10 @@
 #include "game/flow/CommonGame.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepEventArgs.h"
+#include "game/flow/StepManager.h"
+#include "game/hud/MainForm.h"
+#include "game/hud/MenuForm.h"
+#include "framework/runtime/UIComponent.h"
 
 namespace testing_support {
 
@@ -17,8 +21,9 @@ std::string Short(const std::string& name) {
 }
 }  // namespace
 
-GameWorld::GameWorld(bool noSdk) {
+GameWorld::GameWorld(bool noSdk, std::shared_ptr<framework::DataFolder> pieces) {
     Kilnvale::GameOptions options;
+    options.pieces = std::move(pieces);
     options.contentRoot = KILNVALE_SOURCE_DIR "/content";
     options.noSdk = noSdk;
     game_ = std::make_unique<Kilnvale::GameApp>(world_.Engine(), options);
@@ -32,6 +37,27 @@ bool GameWorld::AdvanceUntil(const std::function<bool()>& condition, float maxSe
         if (world_.Engine().GetTime().time >= end) return false;
         world_.Advance();
     }
+    return true;
+}
+
+bool GameWorld::StartGame() {
+    using Kilnvale::GameEntry;
+    auto menu = [] { return GameEntry::UI ? dynamic_cast<Kilnvale::MenuForm*>(GameEntry::UI->GetUIForm("UI/MenuForm")) : nullptr; };
+    if (!AdvanceUntil([&] { return menu() != nullptr; }, 5.0f)) return false;
+    if (!AdvanceUntil([] { return GameEntry::Step != nullptr; }, 5.0f)) return false;
+    menu()->OnStartButtonClick();
+    return AdvanceUntil([&] { return CurrentGameState() == "FlatState"; }, 5.0f);
+}
+
+bool GameWorld::FinishStep(int percent, bool done) {
+    using Kilnvale::GameEntry;
+    using Kilnvale::MainForm;
+    if (!AdvanceUntil([] { return GameEntry::Step->Opration; }, 5.0f)) return false;
+    FireStep(percent, done);
+    if (!AdvanceUntil([&] { return CurrentGameState() == "NextStepState"; }, 3.0f)) return false;
+    if (!AdvanceUntil([] { return MainForm::GetInstance() && MainForm::GetInstance()->CanNext(); }, 1.0f)) return false;
+    MainForm::GetInstance()->Submit();
+    Advance();
     return true;
 }
 

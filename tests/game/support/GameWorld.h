@@ -11,7 +11,8 @@ namespace testing_support {
 
 class GameWorld {
 public:
-    explicit GameWorld(bool noSdk = true);
+    // `pieces`: the shelf's folder (none: one in memory for this game).
+    explicit GameWorld(bool noSdk = true, std::shared_ptr<framework::DataFolder> pieces = nullptr);
     ~GameWorld();
 
     TestWorld& World() { return world_; }
@@ -20,6 +21,13 @@ public:
     void AdvanceSeconds(float seconds) { world_.AdvanceSeconds(seconds); }
     // Advances until the condition holds; false if it still does not after `maxSeconds`.
     bool AdvanceUntil(const std::function<bool()>& condition, float maxSeconds = 10.0f);
+
+    // From launch into the flattening step of a game started from the menu; false when the menu,
+    // the step configuration or the game does not come.
+    bool StartGame();
+    // Waits for the current step to become operable, reports `percent` as its logic would, and
+    // presses the HUD's next button once it shows; false when one of these does not happen.
+    bool FinishStep(int percent, bool done = false);
 
     // Fires a step event as the step logic would.
     void FireStep(int percent, bool done = false, bool gameOver = false);

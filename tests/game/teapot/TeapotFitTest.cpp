@@ -87,7 +87,7 @@ protected:
 TEST_P(TeapotFitTest, FittingIsSilentAndEveryPartMeetsTheBody) {
     {
         engine::LogCapture log;
-        teapot_test::FitThrownBody(*rig.pottery, *teapot);
+        teapot->TakeThrownBody(*rig.pottery);
         for (const auto& r : log.Records()) ADD_FAILURE() << "fitting logged: '" << r.message << "'";
     }
     const auto& parts = teapot->Parts();
@@ -132,7 +132,7 @@ TEST_P(TeapotFitTest, FittingIsSilentAndEveryPartMeetsTheBody) {
 }
 
 TEST_P(TeapotFitTest, HoleTargetsLandOnTheWallInTheMainPose) {
-    teapot_test::FitThrownBody(*rig.pottery, *teapot);
+    teapot->TakeThrownBody(*rig.pottery);
     teapot->SetMainPosition();
     ASSERT_NE(teapot->holes, nullptr);
     teapot->holes->gameObject()->SetActive(true);  // as the hole step's digging does

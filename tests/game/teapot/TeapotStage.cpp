@@ -11,7 +11,6 @@
 #include "framework/runtime/EventComponent.h"
 #include "framework/runtime/ResourceComponent.h"
 #include "game/GameTypes.h"
-#include "game/shaping/Pottery.h"
 #include "game/teapot/EntityData.h"
 #include "game/teapot/EntityExtension.h"
 #include "game/teapot/Teapot.h"
@@ -43,14 +42,6 @@ Kilnvale::Teapot* TeapotStage::Show(int typeId) {
     // Hidden until the hole step, as the game mode keeps it.
     if (teapot) teapot->gameObject()->SetActive(false);
     return teapot;
-}
-
-void FitThrownBody(Kilnvale::Pottery& pottery, Kilnvale::Teapot& teapot) {
-    teapot.gameObject()->SetActive(true);
-    pottery.CloneMesh(teapot.Hushen());
-    float hudi = 0.0f, hukou = 0.0f, hugao = 0.0f;
-    pottery.GetMeshInfo(hudi, hukou, hugao);
-    teapot.FixMesh(hudi, hukou, hugao);
 }
 
 }  // namespace teapot_test

@@ -1,7 +1,6 @@
 #pragma once
 // The teapot as the game shows it: the framework's entity component loads the entity type's
-// template from the shipped content and attaches the Teapot logic; and the hand-over at the start
-// of the hole step, when the thrown vessel becomes the teapot's body.
+// template from the shipped content and attaches the Teapot logic.
 #include "tests/support/TestWorld.h"
 
 namespace framework {
@@ -10,7 +9,6 @@ class ResourceComponent;
 }  // namespace framework
 
 namespace Kilnvale {
-class Pottery;
 class Teapot;
 }  // namespace Kilnvale
 
@@ -31,9 +29,5 @@ private:
     framework::ResourceComponent* resources_ = nullptr;
     framework::EntityComponent* entities_ = nullptr;
 };
-
-// What the step manager does when the hole step is switched in: the teapot is activated, takes
-// the vessel's mesh and scale, and is fitted to the vessel's measurements.
-void FitThrownBody(Kilnvale::Pottery& pottery, Kilnvale::Teapot& teapot);
 
 }  // namespace teapot_test

@@ -1,0 +1,55 @@
+// The engine toward the backends it runs on: a suspended engine stands still and is silent, and an
+// engine that goes leaves nothing of itself in them.
+#include <gtest/gtest.h>
+
+#include "backends/null/NullAudio.h"
+#include "backends/null/NullRenderer.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+class CountingRenderer : public backends::NullRenderer {
+public:
+    void ReleaseCachedResources() override { ++releases; }
+    int releases = 0;
+};
+
+class CountingAudio : public backends::NullAudio {
+public:
+    void ReleaseCachedResources() override { ++releases; }
+    int releases = 0;
+};
+
+TEST(EngineSuspendTest, SuspendedTicksPassNoTimeDrawNothingAndPauseTheSound) {
+    backends::NullAudio audio;
+    backends::NullRenderer renderer;
+    engine::Engine engine({&renderer, &audio});
+    engine.Tick(0.5f);
+    engine.Suspend();
+    EXPECT_TRUE(audio.Paused());
+    engine.Tick(0.5f);
+    engine.Tick(0.5f);
+    EXPECT_FLOAT_EQ(engine.GetTime().time, 0.5f);
+    EXPECT_EQ(engine.GetTime().frameCount, 1);
+    EXPECT_EQ(renderer.FramesRendered(), 1);
+    engine.Redraw();
+    EXPECT_EQ(renderer.FramesRendered(), 2) << "a repaint draws without advancing";
+    engine.Resume();
+    EXPECT_FALSE(audio.Paused());
+    engine.Tick(0.5f);
+    EXPECT_FLOAT_EQ(engine.GetTime().time, 1.0f);
+}
+
+TEST(EngineSuspendTest, AnEngineThatGoesReleasesWhatTheBackendsKeptOfIt) {
+    CountingAudio audio;
+    CountingRenderer renderer;
+    {
+        engine::Engine engine({&renderer, &audio});
+        engine.Tick(0.1f);
+        EXPECT_EQ(renderer.releases, 0);
+    }
+    EXPECT_EQ(renderer.releases, 1);
+    EXPECT_EQ(audio.releases, 1);
+}
+
+}  // namespace
