@@ -34,6 +34,7 @@ GameApp::GameApp(engine::Engine& engine, const GameOptions& options) {
     ApplicationRestart::Clear();
     GamePause::Reset();
     QuilletSDKHelper::SetForceNoSdk(options.noSdk);
+    QuilletSDKHelper::SetAnalyticsPath(options.analyticsPath);
     pieces_ = options.pieces ? options.pieces : std::make_shared<framework::MemoryDataFolder>();
     shelf_ = std::make_unique<Shelf>(*pieces_);
     shelf_->Load();

@@ -79,6 +79,12 @@ void AutoplayBot::Decide() {
     const std::string procedure = Procedure();
     if (procedure == "ProcedureMenu") {
         if (!GameEntry::Step || !ScreenPoints::FindActive("MenuForm/StartButton")) return script_.Wait(0.1f);
+        if (const int levels = GameEntry::Step->LevelCount(); options_.level >= levels) {
+            failure_ = "--level " + std::to_string(options_.level) + ": no such level (" +
+                       (levels > 0 ? "the levels are 0 to " + std::to_string(levels - 1) : std::string("the content has none")) +
+                       ")";
+            return;
+        }
         if (GameEntry::Step->level != options_.level) {
             if (!TapUi("MenuForm/LevelCard/SwitchButton")) script_.Wait(0.1f);
             return;
