@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <map>
 
 #include "backends/null/NullAudio.h"
 #include "backends/null/NullRenderer.h"
+#include "bench/support/BenchMain.h"
 #include "engine/core/Engine.h"
 #include "engine/mesh/MeshGenerators.h"
 #include "engine/render/MeshFilter.h"
@@ -144,34 +144,12 @@ void BM_KeepPiece(benchmark::State& state) {
 }
 BENCHMARK(BM_KeepPiece)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) seconds_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void PrintRatios() const {
-        const auto shelf = seconds_.find("BM_OpenShelf/200"), menu = seconds_.find("BM_OpenMenu");
-        if (shelf != seconds_.end() && menu != seconds_.end() && menu->second > 0.0)
-            std::printf("\nOpening a 200-piece shelf (launch, menu, shelf) / opening the menu: %.2f\n",
-                        shelf->second / menu->second);
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+const bench::StartHook pieceSize([](int&, char**) {
     const Kilnvale::Piece piece = ThrownPiece(1700000000);
     std::printf("A kept piece on disk: %zu bytes (%zu vertices, %zu triangles in its body)\n\n",
                 Kilnvale::PieceFile::Encode(piece).size(), piece.body.vertices.size(), piece.body.triangles.size() / 3);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
-}
+    bench::AddRatio("opening a 200-piece shelf (launch, menu, shelf) / opening the menu", "BM_OpenShelf/200", "BM_OpenMenu");
+    return bench::kContinue;
+});
+
+}  // namespace
