@@ -236,8 +236,8 @@ void CheckClipEvents(ContentLibrary& lib, Errors& errors) {
                     called.insert(event.function);
                     bool found = false;
                     for (auto& component : object.Components()) {
-                        const engine::Component& held = *component;
-                        if (const engine::TypeInfo* info = registry.Find(typeid(held)); info && info->FindMethod(event.function))
+                        const engine::Component& c = *component;
+                        if (const engine::TypeInfo* info = registry.Find(typeid(c)); info && info->FindMethod(event.function))
                             found = true;
                     }
                     if (!found)
