@@ -227,10 +227,13 @@ class BrowserTest(unittest.TestCase):
         # It goes on from where it stood: the 1.5 s away are not a step of the game.
         self.assertLess(ran, time.monotonic() - shown + 0.05)
 
-    def test_after_one_visit_the_game_starts_without_the_server(self):
+    def test_installable_and_after_one_visit_the_game_starts_without_the_server(self):
         page = self.page
         page.open(self.site.url + "?no-sdk")
         page.wait("the menu", lambda: page.ui_point("MenuForm/StartButton"))
+        manifest = json.loads(page.cdp("Page.getAppManifest")["data"])
+        self.assertEqual((manifest["display"], manifest["orientation"]), ("standalone", "portrait"))
+        self.assertTrue({"192x192", "512x512"} <= {i["sizes"] for i in manifest["icons"]})
         page.wait("the service worker to keep every file", lambda: page.js("""
             if (!navigator.serviceWorker.controller) return false;
             return caches.keys().then(k => k.length === 1 && caches.open(k[0]).then(c => c.keys()).then(r => r.length));
@@ -238,6 +241,9 @@ class BrowserTest(unittest.TestCase):
         cached = page.js("return caches.keys().then(k => caches.open(k[0])).then(c => c.keys()).then(r => r.map(x => x.url))")
         for name in ("index.html", "kilnvale.js", "kilnvale.wasm", "kilnvale.data", "manifest.webmanifest"):
             self.assertTrue(any(u.endswith(name) for u in cached), f"{name} is cached")
+        # What the browser itself asks of an app before it offers to install it.
+        errors = page.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+        self.assertEqual(errors, [], "the browser would install it")
         self.site.stop()
         page.open(self.site.url + "?no-sdk")
         page.wait("the menu with no server", lambda: page.ui_point("MenuForm/StartButton"), 60)
