@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/content/ContentCheck.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/content/DocumentLoader.h"
 #include "engine/scene/Scene.h"
 #include "framework/config/Config.h"
@@ -19,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "game/flow/CommonUtility.h"
 #include "game/flow/StepManager.h"
+#include "game/teapot/Teapot.h"
 
 namespace Kilnvale {
 
@@ -114,6 +117,43 @@ void CheckLevelTeapots(ContentLibrary& lib, Errors& errors) {
     }
 }
 
+// Every level's teapot seats its handles and spouts on its stand-in body, fitted as the game fits
+// them to a throw; and it has three variants of each part.
+void CheckTeapotSeats(ContentLibrary& lib, Errors& errors) {
+    auto stepResult = lib.InstantiateTemplate("Entities/Step");
+    auto* step = stepResult.value ? stepResult.value->GetComponent<StepManager>() : nullptr;
+    std::string text, error;
+    framework::DataTable<framework::DREntity> entities("Entity");
+    if (!step || !lib.ReadText(ContentKind::Table, "Entity", text, error) || !entities.Load(text)) return;  // reported above
+    engine::Engine fitting;  // ray casts need a world of their own
+    engine::Scene* scene = fitting.Scenes().CreateScene("TeapotSeats");
+    std::set<std::int32_t> seen;
+    for (int level = 0; level < step->LevelCount(); ++level) {
+        step->SetLevel(level);
+        const framework::DREntity* row = entities.GetDataRow(step->levelConfig->teapotType);
+        if (!row || !seen.insert(row->id).second) continue;
+        const std::string name = "Entities/" + row->assetName;
+        const std::string file = lib.FindFile(ContentKind::Template, name);
+        auto made = lib.InstantiateTemplate(name);
+        if (!made.value) continue;  // the template check names it
+        engine::GameObject* root = scene->AddRoot(std::move(made.value));
+        // As the entity component shows it: the logic joins the template's root.
+        auto* teapot = root->AddComponent<Teapot>();
+        framework::UserData none;
+        teapot->OnInit(none);
+        for (const char* part : {Constant::TeapotPart::hugaizi, Constant::TeapotPart::bashou, Constant::TeapotPart::huzui}) {
+            auto it = teapot->Parts().find(part);
+            if (it == teapot->Parts().end() || it->second.size() != 3)
+                errors.push_back({file, root->name(), "", std::string("the teapot needs three variants of ") + part});
+        }
+        engine::LogCapture log;
+        teapot->FixPartsPosition();
+        for (const engine::LogRecord& r : log.Records())
+            if (r.level >= engine::LogLevel::Warning)
+                errors.push_back({file, root->name(), "", "a part cannot seat on the body: " + r.message});
+    }
+}
+
 // "Main" has "Steps" with one root per step, each with a camera child, and "Always/Objects/ni".
 void CheckMainScene(ContentLibrary& lib, Errors& errors) {
     auto result = lib.LoadScene("Main");
@@ -147,6 +187,7 @@ void AddGameContentChecks() {
     engine::AddContentCheck({"game.config", CheckConfigAndDictionary});
     engine::AddContentCheck({"game.levels", CheckLevels});
     engine::AddContentCheck({"game.levelTeapots", CheckLevelTeapots});
+    engine::AddContentCheck({"game.teapotSeats", CheckTeapotSeats});
     engine::AddContentCheck({"game.mainScene", CheckMainScene});
 }
 

@@ -5,6 +5,8 @@ Everything is made from signed distance shapes with soft edges and gentle gradie
 warm clay palette of the game. Icons are white so their Image colour tints them; pictures and
 panels carry their own colours. Run it from anywhere: python3 tools/make_ui_textures.py
 """
+import glob
+import json
 import math
 import os
 import struct
@@ -604,11 +606,18 @@ def lily_band(c, cx, cy, rx, ry):
     c.draw(lambda x, y: max(circle(cx - 30, cy + 22, 11)(x, y), body(x, y)), hexc("#EBA6B8"), soft=1.5)
 
 
+# How the menu draws a design's patterns and knobs.
+PATTERNS = {"stripes": watermelon_stripes, "lily": lily_band}
+KNOBS = {"stalk": watermelon_knob, "frog": frog_knob}
+
+
 def teapots():
-    teapot("teapot_classic", hexc("#A9573A"), hexc("#9A4E33"), hexc("#A9573A"))
-    teapot("teapot_xigua", hexc("#5E9A46"), hexc("#C8473E"), hexc("#4F8A3E"), decorate=watermelon_stripes,
-           knob=watermelon_knob)
-    teapot("teapot_qingwa", hexc("#8FAE6A"), hexc("#7C9D5B"), hexc("#7C9D5B"), decorate=lily_band, knob=frog_knob)
+    # One picture per design in content/designs, in the colours its "menu" picture gives.
+    for path in sorted(glob.glob(os.path.join(OUT, "..", "..", "designs", "*.json"))):
+        with open(path, encoding="utf-8") as f:
+            p = json.load(f)["pictures"]["menu"]
+        teapot(p["picture"], hexc(p["body"]), hexc(p["lid"]), hexc(p["spout"]), decorate=PATTERNS.get(p.get("pattern")),
+               knob=KNOBS.get(p.get("knob")))
 
 
 def main():
