@@ -226,7 +226,7 @@ def stripes(img, p):
         for x in range(w):
             u, v = (x + 0.5) / w, (y + 0.5) / h
             wobble = 0.022 * math.sin(v * math.pi * 5.0 + 1.3) + 0.012 * math.sin(v * math.pi * 11.0)
-            wobble += 0.01 * (value_noise(u * 32, v * 8, 32, 7) - 0.5)
+            wobble = wobble * p.get("wobble", 1.0) + 0.01 * (value_noise(u * 32, v * 8, 32, 7) - 0.5)
             phase = (u + wobble) * count
             d = abs(phase - round(phase))  # 0 at a stripe's centre line, 0.5 between
             width = p.get("width", 0.2) + 0.05 * math.sin(v * math.pi * 7.0 + round(phase))
@@ -434,7 +434,8 @@ def levels(designs):
     with open(path, encoding="utf-8") as f:
         step = json.load(f)
     manager = next(c for c in step["root"]["components"] if c["type"] == "StepManager")
-    manager["configData"] = [dict({"teapotType": d["entityType"]}, **d["level"]) for d in designs]
+    manager["configData"] = [dict({"teapotType": d["entityType"], "menuName": d["menuName"],
+                                   "menuPicture": "ui/" + d["pictures"]["menu"]["picture"]}, **d["level"]) for d in designs]
     with open(path, "w", encoding="utf-8") as f:
         f.write(json.dumps(step, indent=1, ensure_ascii=False))
 
