@@ -24,7 +24,8 @@ std::string UsageText() {
            "  (no options)          play in a window\n"
            "  --headless            run without a window (tests, replays, demos)\n"
            "  --frames N            headless: run N frames\n"
-           "  --dt S                headless: seconds per frame (default 0.016667)\n"
+           "  --dt S                seconds per frame (default 0.016667); in a window a fixed step\n"
+           "                        in place of the clock's, so a screenshot catches a set moment\n"
            "  --record FILE         write each frame's step and input events to FILE\n"
            "  --replay FILE         play back a recording made with --record\n"
            "  --screenshot FILE     write the last frame as PNG (with --frames N)\n"
@@ -33,8 +34,14 @@ std::string UsageText() {
            "  --games N             play N games, each restart starting the next (default: 1\n"
            "                        headless or with --autoplay, no end in a window)\n"
            "  --settings FILE       keep settings in FILE (headless runs keep none by default)\n"
+           "  --data DIR            keep the shelf's pieces in DIR/shelf (headless runs keep them\n"
+           "                        in memory by default)\n"
+           "  --export-piece ID --format glb|stl|png --out FILE\n"
+           "                        write a kept piece as a model or a picture, then stop\n"
            "  --no-sdk              run without the publisher services\n"
            "  --autoplay            a bot plays whole games by touching the screen\n"
+           "  --speed N             with fixed steps (headless, --autoplay): N frames of the game\n"
+           "                        for each frame shown (default 1)\n"
            "    --level N --skill best|good|poor --firing low|mid|high\n"
            "  --scene NAME          play a content scene as it is (e.g. Sample) instead of the game\n"
            "  --check-content       load every content document and report problems\n"
@@ -69,6 +76,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
                 error = "--dt needs seconds per frame between 0 and 1, not '" + v + "'";
                 return std::nullopt;
             }
+            o.fixedStep = true;
         } else if (arg == "--record") {
             if (!value(o.recordFile)) return std::nullopt;
         } else if (arg == "--replay") {
@@ -83,6 +91,12 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
             if (x == std::string::npos || !ParseInt(v.substr(0, x), o.width) || !ParseInt(v.substr(x + 1), o.height) ||
                 o.width < 64 || o.height < 64) {
                 error = "--size needs WIDTHxHEIGHT in pixels (at least 64x64), not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--speed") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, o.speed) || o.speed < 1 || o.speed > 1000) {
+                error = "--speed needs a whole number of frames from 1 to 1000, not '" + v + "'";
                 return std::nullopt;
             }
         } else if (arg == "--games") {
@@ -117,6 +131,18 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
             o.noSdk = true;
         } else if (arg == "--settings") {
             if (!value(o.settingsFile)) return std::nullopt;
+        } else if (arg == "--data") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (arg == "--export-piece") {
+            if (!value(o.exportPiece)) return std::nullopt;
+        } else if (arg == "--format") {
+            if (!value(o.exportFormat)) return std::nullopt;
+            if (o.exportFormat != "glb" && o.exportFormat != "stl" && o.exportFormat != "png") {
+                error = "--format is glb, stl or png, not '" + o.exportFormat + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--out") {
+            if (!value(o.exportOut)) return std::nullopt;
         } else if (arg == "--check-content") {
             o.checkContent = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -127,6 +153,14 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
             error = "unknown option '" + arg + "' (see kilnvale --help)";
             return std::nullopt;
         }
+    }
+    if (!o.exportPiece.empty() && (o.exportFormat.empty() || o.exportOut.empty())) {
+        error = "--export-piece needs --format glb|stl|png and --out FILE";
+        return std::nullopt;
+    }
+    if (o.exportPiece.empty() && (!o.exportFormat.empty() || !o.exportOut.empty())) {
+        error = "--format and --out go with --export-piece ID";
+        return std::nullopt;
     }
     if (!o.replayFile.empty() && !o.recordFile.empty() && o.replayFile == o.recordFile) {
         error = "--record and --replay must name different files";

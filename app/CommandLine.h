@@ -9,6 +9,7 @@ struct Options {
     bool headless = false;
     int frames = -1;  // headless: frames to run (-1: until the game ends, or 600 without a game)
     float dt = 1.0f / 60.0f;
+    bool fixedStep = false;  // --dt given: a window steps by dt too, not by the clock
     std::string replayFile;
     std::string recordFile;
     std::string contentDir;
@@ -20,9 +21,14 @@ struct Options {
     int level = 0;
     std::string skill = "best";   // best | good | poor
     std::string firing = "low";   // low | mid | high
+    int speed = 1;  // with fixed steps: frames of the game for each frame shown
     int games = 0;  // games to play, one after another (each restart starts the next); 0: one
                     // headless or with the bot, no end in a window
     std::string settingsFile;  // empty: the user's settings (windowed) or none (headless)
+    std::string dataDir;       // empty: the user's data folder (windowed) or memory (headless)
+    std::string exportPiece;   // the id of a kept piece to write out
+    std::string exportFormat;  // glb | stl | png
+    std::string exportOut;
     bool help = false;
     bool version = false;
     int width = 540;

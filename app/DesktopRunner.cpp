@@ -2,6 +2,8 @@
 
 #include "app/GameRun.h"
 #include "app/Runners.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/text/FontFace.h"
 #include "backends/desktop/DesktopPlatform.h"
 #include "backends/null/NullAudio.h"
 
@@ -11,6 +13,8 @@ int RunDesktop(const Options& options, Session& session) {
     backends::DesktopOptions desktop;
     desktop.width = options.width;
     desktop.height = options.height;
+    desktop.fontPath = engine::FontFace::ContentFont(
+        options.contentDir.empty() ? engine::ContentLibrary::DefaultRoot() : options.contentDir);
     std::string error;
     auto platform = backends::OpenDesktop(desktop, error);
     if (!platform) {

@@ -11,7 +11,7 @@ GameRun::GameRun(const Options& options, Session& session, RunPlatform platform)
     : options_(options), session_(session), platform_(platform) {
     const bool headless = !platform_.window;
     // The bot and the headless run count on fixed steps: a game then plays the same everywhere.
-    fixedStep_ = headless || options.autoplay;
+    fixedStep_ = headless || options.autoplay || options.fixedStep;
     games_ = options.games > 0 ? options.games : (headless || options.autoplay ? 1 : -1);
 }
 
@@ -48,7 +48,7 @@ bool GameRun::Begin(std::string& error) {
 
 bool GameRun::StartGame(std::string& error) {
     engine::EngineOptions eo;
-    eo.renderer = platform_.renderer;
+    eo.renderer = DrawsLastFrameOnly() ? nullptr : platform_.renderer;
     eo.audio = platform_.audio;
     eo.screenWidth = platform_.window ? platform_.window->FramebufferWidth() : options_.width;
     eo.screenHeight = platform_.window ? platform_.window->FramebufferHeight() : options_.height;
@@ -92,6 +92,11 @@ void GameRun::SetSuspended(bool suspended) {
     if (platform_.window) lastClock_ = platform_.window->TimeSeconds();
 }
 
+bool GameRun::DrawsLastFrameOnly() const {
+    // A screenshot of a set moment needs only its own frame drawn; the game runs ahead undrawn.
+    return platform_.window && fixedStep_ && !options_.screenshotFile.empty() && options_.frames > 0;
+}
+
 float GameRun::NextStep() {
     if (fixedStep_ || !platform_.window) return options_.dt;
     const double now = platform_.window->TimeSeconds();
@@ -118,10 +123,20 @@ bool GameRun::Frame() {
             return true;
         }
     }
+    // Fixed steps may run faster than shown: several frames of the game for each one drawn.
+    const int steps = fixedStep_ ? std::max(1, options_.speed) : 1;
+    for (int i = 0; i < steps; ++i)
+        if (!Step(i == steps - 1)) return false;
+    if (window) window->SwapBuffers();
+    return true;
+}
+
+bool GameRun::Step(bool draw) {
     if (budget_ >= 0 && frame_ >= budget_) {
         Finish(0);
         return false;
     }
+    engine::IWindow* window = platform_.window;
     engine::Engine& engine = *engine_;
     float dt = NextStep();
     // A replay shows a recorded game with its own steps and touches.
@@ -132,13 +147,14 @@ bool GameRun::Frame() {
     }
     if (window) engine.SetScreenSize(window->FramebufferWidth(), window->FramebufferHeight());
     session_.BeforeFrame(engine);
+    engine.SetDrawing(draw);
     engine.Tick(dt);
     if (!options_.recordFile.empty()) record_.Add(dt, engine.GetInput().FrameEvents());
     session_.AfterFrame(engine);
-    if (window) window->SwapBuffers();
     ++frame_;
 
     if (window && !options_.screenshotFile.empty() && options_.frames > 0 && frame_ >= options_.frames) {
+        if (DrawsLastFrameOnly() && platform_.renderer) platform_.renderer->Render(engine.BuildRenderFrame());
         Finish(platform_.renderer && engine::SaveScreenshot(*platform_.renderer, options_.screenshotFile) ? 0 : 1);
         return false;
     }

@@ -52,7 +52,10 @@ public:
 private:
     bool StartGame(std::string& error);
     void EndGame();
+    // One frame of the game, drawn or not; false once the run is over.
+    bool Step(bool draw);
     float NextStep();
+    bool DrawsLastFrameOnly() const;
     void Finish(int exitCode);
 
     const Options& options_;

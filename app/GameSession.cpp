@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/finishing/SettlementForm.h"
+#include "game/shelf/Shelf.h"
 
 namespace app {
 
@@ -62,14 +63,18 @@ void GameSession::WriteSummary(nlohmann::ordered_json& s) const {
         for (engine::Scene* scene : engine->Scenes().Scenes())
             for (auto& root : scene->roots())
                 if (!settlement) settlement = root->GetComponentInChildren<Kilnvale::SettlementForm>(true);
-    auto label = [&](const engine::Ref<engine::Text>& text) {
-        return settlement && text ? nlohmann::ordered_json(text->text) : nlohmann::ordered_json();
-    };
-    s["name"] = settlement ? label(settlement->teapotName) : nlohmann::ordered_json();
-    s["cost"] = settlement ? label(settlement->costText) : nlohmann::ordered_json();
-    s["price"] = settlement ? label(settlement->priceText) : nlohmann::ordered_json();
-    s["revenue"] = settlement ? label(settlement->revenueText) : nlohmann::ordered_json();
+    // The fields tools read stay in Chinese whatever the player reads.
+    const auto ledger = settlement ? settlement->Ledger(framework::Language::ChineseSimplified) : std::nullopt;
+    auto field = [&](const std::string* value) { return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(); };
+    std::string labelName;
+    if (settlement && settlement->teapotName) labelName = settlement->teapotName->text;
+    s["name"] = ledger && ledger->name ? field(&*ledger->name) : settlement && settlement->teapotName ? field(&labelName) : field(nullptr);
+    s["cost"] = field(ledger ? &ledger->cost : nullptr);
+    s["price"] = field(ledger ? &ledger->price : nullptr);
+    s["revenue"] = field(ledger ? &ledger->revenue : nullptr);
     if (bot_) s["firing"] = bot_->FiringName();
+    const Kilnvale::Shelf* shelf = Kilnvale::Shelf::Current();
+    s["piece"] = shelf && !shelf->LastKept().empty() ? nlohmann::ordered_json(shelf->LastKept()) : nlohmann::ordered_json();
 }
 
 }  // namespace app

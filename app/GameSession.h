@@ -4,6 +4,7 @@
 #include "app/Session.h"
 #include "app/autoplay/AutoplayBot.h"
 #include <optional>
+#include "framework/storage/MemoryDataFolder.h"
 #include "game/GameApp.h"
 
 namespace app {
@@ -11,8 +12,12 @@ namespace app {
 // The game itself.
 class GameSession : public Session {
 public:
+    // Without a shelf folder the games of the session share one in memory, so a restart keeps
+    // the pieces of the games before it.
     explicit GameSession(Kilnvale::GameOptions options, std::optional<AutoplayOptions> autoplay = std::nullopt)
-        : options_(std::move(options)), autoplay_(autoplay) {}
+        : options_(std::move(options)), autoplay_(autoplay) {
+        if (!options_.pieces) options_.pieces = std::make_shared<framework::MemoryDataFolder>();
+    }
     bool Start(engine::Engine& engine, std::string& error) override;
     bool QuitRequested() const override;
     bool RestartRequested() const override;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/ExportPiece.h"
 #include "app/GameSession.h"
 #include "app/Runners.h"
 #include "app/SampleSession.h"
@@ -10,6 +11,9 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "framework/settings/Settings.h"
+#include "framework/storage/DiskDataFolder.h"
+#include "framework/storage/MemoryDataFolder.h"
+#include "framework/storage/UserFolders.h"
 #include "game/GameContentChecks.h"
 #include "game/GameTypes.h"
 #include "engine/scene/TypeRegistry.h"
@@ -53,6 +57,7 @@ int main(int argc, char** argv) {
     engine::Log::AddSink(logSink);
     if (options.headless) engine::Log::SetMinimumLevel(engine::LogLevel::Info);
     if (options.checkContent) return CheckContent(options);
+    if (!options.exportPiece.empty()) return app::ExportPiece(options);
 
     Kilnvale::GameOptions game;
     game.contentRoot = options.contentDir;
@@ -60,6 +65,13 @@ int main(int argc, char** argv) {
     game.settingsPath = !options.settingsFile.empty() ? options.settingsFile
                         : options.headless          ? std::string()
                                                     : framework::DefaultSettingsPath();
+    // The shelf's folder outlives each game, so that the games of one headless run share it.
+    if (!options.dataDir.empty())
+        game.pieces = std::make_shared<framework::DiskDataFolder>(options.dataDir + "/shelf");
+    else if (options.headless)
+        game.pieces = std::make_shared<framework::MemoryDataFolder>();
+    else
+        game.pieces = std::make_shared<framework::DiskDataFolder>(framework::DefaultDataPath() + "/shelf");
     std::unique_ptr<app::Session> sessionOwner;
     if (!options.scene.empty())
         sessionOwner = std::make_unique<app::SampleSession>(options.contentDir, options.scene);
@@ -80,8 +92,10 @@ int main(int argc, char** argv) {
     }
     app::Session& session = *sessionOwner;
     if (options.headless) return app::RunHeadless(options, session);
-#ifdef KILNVALE_HAS_DESKTOP
+#if defined(KILNVALE_HAS_DESKTOP)
     return app::RunDesktop(options, session);
+#elif defined(KILNVALE_HAS_WEB)
+    return app::RunWeb(options, std::move(sessionOwner));
 #else
     std::fprintf(stderr, "kilnvale: this build has no window; run with --headless\n");
     return 1;

@@ -1,35 +1,25 @@
 // Frame cost of the GLES renderer at 540 x 960 on whatever GL this machine has (llvmpipe under
 // xvfb-run in CI): a reference scene of a few thousand triangles, about 40 UI items and 200 glyphs,
-// against an empty frame measured in the same run. "submit_share" is the part of a frame spent
-// inside Render() (our code plus GL command submission) before glFinish; "cpu_share" counts only
-// the CPU time of the calling thread in Render(), so the rasteriser's own threads are left out.
+// against an empty frame measured in the same run. A frame is Render() and the window's swap,
+// which waits for the rasteriser and presents. "submit_share" is the part of a frame spent inside
+// Render() (our code plus GL command submission); "cpu_share" counts only the CPU time of the
+// calling thread in Render(), so the rasteriser's own threads are left out.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <string>
 
 #include "backends/gles/GlesRenderer.h"
 #include "backends/glfw/GlfwWindow.h"
+#include "bench/support/BenchMain.h"
+#include "bench/support/Clocks.h"
 #include "engine/mesh/MeshGenerators.h"
 
 namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double WallSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 struct BenchScene {
     std::shared_ptr<engine::Mesh> pot, ground, ball, handle;
@@ -160,11 +150,11 @@ void RunFrames(benchmark::State& state, const engine::RenderFrame& frame, int ms
     renderer->Finish();
     double submitWall = 0.0, submitCpu = 0.0, total = 0.0;
     for (auto _ : state) {
-        const double wall0 = WallSeconds(), cpu0 = ThreadCpuSeconds();
+        const double wall0 = bench::WallSeconds(), cpu0 = bench::ThreadCpuSeconds();
         renderer->Render(frame);
-        const double wall1 = WallSeconds(), cpu1 = ThreadCpuSeconds();
-        renderer->Finish();
-        const double wall2 = WallSeconds();
+        const double wall1 = bench::WallSeconds(), cpu1 = bench::ThreadCpuSeconds();
+        gWindow->SwapBuffers();
+        const double wall2 = bench::WallSeconds();
         submitWall += wall1 - wall0;
         submitCpu += cpu1 - cpu0;
         total += wall2 - wall0;
@@ -188,31 +178,34 @@ void BM_ReferenceSceneWithImageEffect(benchmark::State& state) {
     RunFrames(state, gScene->Frame(true, true, true), static_cast<int>(state.range(0)));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+const bench::StartHook window([](int&, char**) {
     std::string why;
     backends::WindowOptions options;
     options.vsync = false;
-    options.visible = false;
     if (backends::GlfwWindow::DisplayAvailable(why)) gWindow = backends::GlfwWindow::Create(options, why);
     if (!gWindow) {
         std::printf("bench_render skipped: %s (run it under xvfb-run)\n", why.c_str());
         return 0;
     }
     gScene = std::make_unique<BenchScene>();
+    bench::AtEnd([] {
+        gScene.reset();
+        gWindow.reset();
+    });
     for (int msaa : {0, 4}) {
-        benchmark::RegisterBenchmark("BM_EmptyFrame", BM_EmptyFrame)->Arg(msaa)->ArgName("msaa")->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_EffectOnly", BM_EffectOnly)->Arg(msaa)->ArgName("msaa")->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_UiOnly", BM_UiOnly)->Arg(msaa)->ArgName("msaa")->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_ReferenceScene", BM_ReferenceScene)->Arg(msaa)->ArgName("msaa")->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_ReferenceSceneWithImageEffect", BM_ReferenceSceneWithImageEffect)
-            ->Arg(msaa)->ArgName("msaa")->UseManualTime()->Unit(benchmark::kMillisecond);
+        using Fn = void (*)(benchmark::State&);
+        const std::pair<const char*, Fn> programs[] = {{"BM_EmptyFrame", BM_EmptyFrame}, {"BM_EffectOnly", BM_EffectOnly},
+                                                       {"BM_UiOnly", BM_UiOnly}, {"BM_ReferenceScene", BM_ReferenceScene},
+                                                       {"BM_ReferenceSceneWithImageEffect", BM_ReferenceSceneWithImageEffect}};
+        for (const auto& [name, fn] : programs)
+            benchmark::RegisterBenchmark(name, fn)->Arg(msaa)->ArgName("msaa")->UseManualTime()->Unit(benchmark::kMillisecond);
+        const std::string at = "/msaa:" + std::to_string(msaa);
+        bench::AddHeading(msaa ? "4x multisampling" : "no multisampling");
+        for (const char* name : {"BM_EffectOnly", "BM_UiOnly", "BM_ReferenceScene", "BM_ReferenceSceneWithImageEffect"})
+            bench::AddRatio(std::string(name + 3) + " / empty frame", name + at, "BM_EmptyFrame" + at);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gScene.reset();
-    gWindow.reset();
-    return 0;
-}
+    bench::AddRatio("reference scene, 4x multisampling / none", "BM_ReferenceScene/msaa:4", "BM_ReferenceScene/msaa:0");
+    return bench::kContinue;
+});
+
+}  // namespace

@@ -1,8 +1,7 @@
 // The clay-shaping hot paths against plain baselines measured in the same run:
-//  - one wall-deformation frame of the wheel (push the walls, refresh the collider, rescore the
-//    31 built-in probes) against the literal way: the vertex mappings through the transform, which
-//    inverts its matrix for every vertex, a full collider rebuild, and every probe ray tested
-//    against every triangle;
+//  - one wall-deformation frame of the wheel (push the walls, refit the collision tree, rescore the
+//    31 built-in probes) against the same wall edit with every probe ray tested against every
+//    triangle;
 //  - the parts on their own, and the normal rebuild, at the default vessel (details 40, layer 10:
 //    1,722 vertices), about 10x (details 400: 16,842) and about 100x (details 400, layer 100:
 //    161,202), the vessel kept 0.2 high so the probes keep meeting it;
@@ -14,10 +13,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "bench/support/BenchMain.h"
 #include "engine/core/Engine.h"
 #include "engine/mesh/MeshGenerators.h"
 #include "engine/physics/Colliders.h"
@@ -91,31 +90,6 @@ struct Wheel {
     Mesh& VesselMesh() { return *pottery->GetMesh(); }
 };
 
-// The wall edit done literally: every vertex mapped through the transform's calls, each of which
-// inverts the object's matrix.
-void NaiveWallEdit(Wheel& w, bool bigger) {
-    const Transform* t = w.pottery->transform();
-    std::vector<Vec3> v = w.VesselMesh().Vertices();
-    const float band = 5.0f * w.pottery->Height, touch = w.pottery->SlipStartHitPos().y;
-    const int S = w.pottery->GetSideCount(), layer = w.pottery->layer;
-    const float t0 = w.pottery->OuterRadius - w.pottery->InnerRadius;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        Vec3& p = v[i];
-        const float dv = std::fabs(touch - t->TransformPoint(p).y);
-        if (dv >= band) continue;
-        const Vec3 r = t->TransformDirection(t->InverseTransformPoint(p) - t->InverseTransformPoint({0.0f, p.y, 0.0f}));
-        const float m = glm::length(r);
-        const Vec3 n = r / m;
-        const bool inner = i < static_cast<std::size_t>(2 * S * layer) ? (i / static_cast<std::size_t>(S)) % 2 == 1 : i % 2 == 1;
-        const float rMax = w.pottery->MaxOuterScale * w.pottery->OuterRadius - (inner ? t0 : 0.0f);
-        const float rMin = w.pottery->OuterRadius * w.pottery->MinInnerScale - (inner ? t0 : 0.0f);
-        const float f = w.pottery->DropRatio * std::cos(dv / band * kPi * 0.5f);
-        p += bigger ? n * std::min(f, rMax - m) : -n * std::min(f, m - rMin);
-    }
-    w.VesselMesh().SetVertices(std::move(v));
-    w.VesselMesh().RecalculateBounds();
-}
-
 // The 31 probe rays tested against every triangle.
 int BruteForceRescore(Wheel& w) {
     const Mat4 toLocal = glm::inverse(w.pottery->transform()->localToWorldMatrix());
@@ -144,11 +118,12 @@ void BM_DeformFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DeformFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
+// The same frame without the collision tree: the same wall edit, then every probe ray against
+// every triangle.
 void BM_DeformFrame_Baseline(benchmark::State& state) {
     Wheel w(kSizes[state.range(0)]);
     for (auto _ : state) {
-        NaiveWallEdit(w, w.NextBigger());
-        w.collider->SetSharedMesh(w.pottery->GetMesh());
+        w.pottery->handleHorSlide(w.NextBigger());
         benchmark::DoNotOptimize(BruteForceRescore(w));
     }
 }
@@ -162,15 +137,6 @@ void BM_WallEdit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WallEdit)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-
-void BM_WallEdit_Naive(benchmark::State& state) {
-    Wheel w(kSizes[state.range(0)]);
-    for (auto _ : state) {
-        NaiveWallEdit(w, w.NextBigger());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_WallEdit_Naive)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // Refit after an edit plus the 31 rays, as the first rescoring after a deformation pays it.
 void BM_RefitAndRescore(benchmark::State& state) {
@@ -259,66 +225,28 @@ void BM_MeshEdit_Baseline(benchmark::State& state) {
 }
 BENCHMARK(BM_MeshEdit_Baseline)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time to print ratios once the table is done.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // Every benchmark here reports microseconds; with repetitions the median stands for it.
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !seconds_.count(run.run_name.str()))
-                seconds_[run.run_name.str()] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                seconds_[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-    }
+std::string Sized(const char* name, int size) { return std::string(name) + "/" + std::to_string(size); }
 
-    void PrintRatios() const {
-        static const char* sizes[] = {"defaults", "10x", "100x"};
-        std::printf("\nRatios (same run):\n");
-        for (int s = 0; s < 3; ++s) {
-            std::printf(" %s\n", sizes[s]);
-            Ratio("  frame: baseline / ours", Sized("BM_DeformFrame_Baseline", s), Sized("BM_DeformFrame", s));
-            Ratio("  wall edit: per-vertex inversion / ours", Sized("BM_WallEdit_Naive", s), Sized("BM_WallEdit", s));
-            Ratio("  31 probes: brute force / refit + tree", Sized("BM_Rescore_BruteForce", s), Sized("BM_RefitAndRescore", s));
-            Ratio("  collider: full rebuild / refit + 31 rays", Sized("BM_ColliderRebuild", s), Sized("BM_RefitAndRescore", s));
-            Ratio("  normal rebuild / platform normals", Sized("BM_NormalRebuild", s), Sized("BM_PlatformNormals", s));
-            Ratio("  normal rebuild / frame", Sized("BM_NormalRebuild", s), Sized("BM_DeformFrame", s));
-        }
-        std::printf(" growth with the vertex count (x9.8 and x93.6):\n");
-        Ratio("  frame 10x / defaults", "BM_DeformFrame/1", "BM_DeformFrame/0");
-        Ratio("  frame 100x / defaults", "BM_DeformFrame/2", "BM_DeformFrame/0");
-        Ratio("  normal rebuild 100x / defaults", "BM_NormalRebuild/2", "BM_NormalRebuild/0");
-        Ratio("  baseline frame 100x / defaults", "BM_DeformFrame_Baseline/2", "BM_DeformFrame_Baseline/0");
-        std::printf(" flattening:\n");
-        Ratio("  strike / plain mesh edit", "BM_FlatStrike", "BM_MeshEdit_Baseline");
-        Ratio("  strike / default wheel frame", "BM_FlatStrike", "BM_DeformFrame/0");
+const bench::StartHook ratios([](int&, char**) {
+    static const char* sizes[] = {"defaults", "10x", "100x"};
+    for (int s = 0; s < 3; ++s) {
+        bench::AddHeading(sizes[s]);
+        bench::AddRatio("frame: edit + brute-force rays / ours", Sized("BM_DeformFrame_Baseline", s), Sized("BM_DeformFrame", s));
+        bench::AddRatio("31 probes: brute force / refit + tree", Sized("BM_Rescore_BruteForce", s), Sized("BM_RefitAndRescore", s));
+        bench::AddRatio("collider: full rebuild / refit + 31 rays", Sized("BM_ColliderRebuild", s), Sized("BM_RefitAndRescore", s));
+        bench::AddRatio("wall edit / frame", Sized("BM_WallEdit", s), Sized("BM_DeformFrame", s));
+        bench::AddRatio("normal rebuild / platform normals", Sized("BM_NormalRebuild", s), Sized("BM_PlatformNormals", s));
+        bench::AddRatio("normal rebuild / frame", Sized("BM_NormalRebuild", s), Sized("BM_DeformFrame", s));
     }
-
-private:
-    static std::string Sized(const char* name, int size) {
-        std::string out(name);
-        out += '/';
-        out += static_cast<char>('0' + size);
-        return out;
-    }
-    void Ratio(const std::string& label, const std::string& numerator, const std::string& denominator) const {
-        const auto n = seconds_.find(numerator), d = seconds_.find(denominator);
-        if (n == seconds_.end() || d == seconds_.end() || d->second <= 0.0) return;
-        std::printf("  %-46s %8.2f\n", label.c_str(), n->second / d->second);
-    }
-
-    std::map<std::string, double> seconds_;
-};
+    bench::AddHeading("growth with the vertex count (x9.8 and x93.6)");
+    bench::AddRatio("frame 10x / defaults", "BM_DeformFrame/1", "BM_DeformFrame/0");
+    bench::AddRatio("frame 100x / defaults", "BM_DeformFrame/2", "BM_DeformFrame/0");
+    bench::AddRatio("normal rebuild 100x / defaults", "BM_NormalRebuild/2", "BM_NormalRebuild/0");
+    bench::AddRatio("baseline frame 100x / defaults", "BM_DeformFrame_Baseline/2", "BM_DeformFrame_Baseline/0");
+    bench::AddHeading("flattening");
+    bench::AddRatio("strike / plain mesh edit", "BM_FlatStrike", "BM_MeshEdit_Baseline");
+    bench::AddRatio("strike / default wheel frame", "BM_FlatStrike", "BM_DeformFrame/0");
+    return bench::kContinue;
+});
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,7 +14,9 @@
 #include "game/flow/ProcedureMenu.h"
 #include "game/flow/ProcedurePreload.h"
 #include "game/flow/ProcedureSplash.h"
+#include "framework/storage/MemoryDataFolder.h"
 #include "game/publisher/QuilletSDKHelper.h"
+#include "game/shelf/Shelf.h"
 
 namespace Kilnvale {
 
@@ -30,6 +32,10 @@ GameApp::GameApp(engine::Engine& engine, const GameOptions& options) {
     framework::BaseComponent::ClearShutdownRequest();
     ApplicationRestart::Clear();
     QuilletSDKHelper::SetForceNoSdk(options.noSdk);
+    pieces_ = options.pieces ? options.pieces : std::make_shared<framework::MemoryDataFolder>();
+    shelf_ = std::make_unique<Shelf>(*pieces_);
+    shelf_->Load();
+    Shelf::SetCurrent(shelf_.get());
     framework_ = std::make_unique<framework::Framework>(engine, framework::FrameworkOptions{options.contentRoot, options.settingsPath});
 
     auto* ui = framework::GameFrameworkEntry::GetComponent<framework::UIComponent>();
@@ -58,6 +64,7 @@ GameApp::GameApp(engine::Engine& engine, const GameOptions& options) {
 GameApp::~GameApp() {
     framework_.reset();
     GameEntry::Reset();
+    if (Shelf::Current() == shelf_.get()) Shelf::SetCurrent(nullptr);
 }
 
 }  // namespace Kilnvale

@@ -6,13 +6,18 @@
 
 #include "engine/core/Engine.h"
 #include "framework/runtime/Framework.h"
+#include "framework/storage/DataFolder.h"
 
 namespace Kilnvale {
+
+class Shelf;
 
 struct GameOptions {
     std::string contentRoot;   // empty: the default content folder
     std::string settingsPath;  // empty: settings in memory only (tests)
     bool noSdk = false;        // run without the publisher services
+    // Where the shelf keeps its pieces; none: a folder in memory that lives with the game.
+    std::shared_ptr<framework::DataFolder> pieces;
 };
 
 class GameApp {
@@ -23,6 +28,8 @@ public:
     GameApp& operator=(const GameApp&) = delete;
 
 private:
+    std::shared_ptr<framework::DataFolder> pieces_;
+    std::unique_ptr<Shelf> shelf_;
     std::unique_ptr<framework::Framework> framework_;
 };
 

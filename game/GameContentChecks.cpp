@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "game/flow/CommonUtility.h"
 #include "game/flow/StepManager.h"
+#include "game/TextFitCheck.h"
 #include "game/teapot/Teapot.h"
 
 namespace Kilnvale {
@@ -189,6 +190,7 @@ void AddGameContentChecks() {
     engine::AddContentCheck({"game.levelTeapots", CheckLevelTeapots});
     engine::AddContentCheck({"game.teapotSeats", CheckTeapotSeats});
     engine::AddContentCheck({"game.mainScene", CheckMainScene});
+    engine::AddContentCheck({"game.textFit", CheckTextFit});
 }
 
 }  // namespace Kilnvale

@@ -8,6 +8,8 @@
 #include "game/finishing/CustomSound.h"
 #include "game/finishing/FiringForm.h"
 #include "game/finishing/SettlementForm.h"
+#include "game/shelf/ShelfForm.h"
+#include "game/shelf/ShelfSurface.h"
 #include "game/finishing/StepFiring.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepManager.h"
@@ -62,6 +64,8 @@ void RegisterGameTypes(engine::TypeRegistry& r) {
     r.Add<StepFiring>("StepFiring");
     r.Add<FiringForm>("FiringForm");
     r.Add<SettlementForm>("SettlementForm");
+    r.Add<ShelfForm>("ShelfForm");
+    r.Add<ShelfSurface>("ShelfSurface");
     RegisterShapingTypes(r);
     RegisterHudTypes(r);
     RegisterPublisherTypes(r);

@@ -1,6 +1,6 @@
 // Draws the kiln and settlement pictures into content/textures/kiln and content/textures/settlement.
 //   make_finishing_textures [CONTENT_DIR]   (default: content)
-// Words are drawn with the game's own font (content/fonts/MainFont.ttc).
+// Words are drawn with the game's own font (content/fonts/MainFont.ttf).
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
@@ -42,9 +42,11 @@ bool MakeKiln(const ft::Font& font, const std::filesystem::path& dir) {
     const ft::WordStyle cream{ft::Hex(0xffffff), ft::Hex(0xffdca6), ft::Hex(0x6b2c0c), 7.0f, ft::Hex(0x000000, 0.45f), 6.0f, 6.0f, 1.5f};
     const ft::WordStyle ash{ft::Hex(0xefebe7), ft::Hex(0x9e958e), ft::Hex(0x241e1b), 7.0f, ft::Hex(0x000000, 0.5f), 6.0f, 6.0f, 1.5f};
     const ft::WordStyle small{ft::Hex(0xfff4dc), ft::Hex(0xfff4dc), ft::Hex(0x3d1a08), 3.0f, ft::Hex(0, 0), 0, 1, 0.6f};
-    ok = Write(ft::ResultWord(font, "完美", "PERFECT FIRING", gold, small), dir / "result_word_0.png") && ok;
-    ok = Write(ft::ResultWord(font, "很好", "GOOD FIRING", cream, small), dir / "result_word_1.png") && ok;
-    ok = Write(ft::ResultWord(font, "窑裂", "CRACKED IN THE KILN", ash, small), dir / "result_word_2.png") && ok;
+    // Result, title, grade and badge words are the game's text in the reader's language, drawn
+    // over these pictures; the pictures keep their shapes and colours.
+    ok = Write(ft::ResultWord(font, "", "", gold, small), dir / "result_word_0.png") && ok;
+    ok = Write(ft::ResultWord(font, "", "", cream, small), dir / "result_word_1.png") && ok;
+    ok = Write(ft::ResultWord(font, "", "", ash, small), dir / "result_word_2.png") && ok;
     ok = Write(ft::BoomFlash(), dir / "boom_flash.png") && ok;
     ok = Write(ft::BoomRays(), dir / "boom_rays.png") && ok;
     ok = Write(ft::Bricks(), dir / "bricks.png") && ok;
@@ -60,34 +62,27 @@ bool MakeSettlement(const ft::Font& font, const std::filesystem::path& dir) {
 
     const ft::WordStyle ink{ft::Hex(0x7a3d1c), ft::Hex(0x4d2410), ft::Hex(0xf4d49a), 3.0f, ft::Hex(0x5a2e14, 0.25f), 5.0f, 6.0f, 1.5f};
     const ft::WordStyle inkSmall{ft::Hex(0x9a6644), ft::Hex(0x9a6644), ft::Hex(0, 0), 0.0f, ft::Hex(0, 0), 0, 1, 0.4f};
-    ok = Write(ft::Title(font, "出窑鉴定", "FRESH FROM THE KILN", ink, inkSmall, ft::Hex(0xc49164)), dir / "title.png") && ok;
+    ok = Write(ft::Title(font, "", "", ink, inkSmall, ft::Hex(0xc49164)), dir / "title.png") && ok;
     const ft::WordStyle ashInk{ft::Hex(0x5b534e), ft::Hex(0x2f2926), ft::Hex(0xe9e4de), 3.0f, ft::Hex(0x000000, 0.25f), 5.0f, 6.0f, 1.5f};
     const ft::WordStyle ashSmall{ft::Hex(0x6f6660), ft::Hex(0x6f6660), ft::Hex(0, 0), 0.0f, ft::Hex(0, 0), 0, 1, 0.4f};
-    ok = Write(ft::Title(font, "烧制失败", "THE KILN WON THIS TIME", ashInk, ashSmall, ft::Hex(0x8d837c)), dir / "failed_title.png") && ok;
+    ok = Write(ft::Title(font, "", "", ashInk, ashSmall, ft::Hex(0x8d837c)), dir / "failed_title.png") && ok;
 
     // Grades by TeapotResult: FeiPin, PuTong, JingPin, JiPin, ChuanQi.
     struct Grade {
-        const char *chinese, *english;
         unsigned top, bottom, dark;
     };
-    const Grade grades[] = {{"废品", "REJECT", 0x9a908a, 0x6c635e, 0x3a3330},   {"普通", "COMMON", 0xc08a5a, 0x94602f, 0x4a2a10},
-                            {"精品", "FINE", 0x6cb487, 0x3f8a5e, 0x1d4a30},      {"极品", "SUPERB", 0x6f8fd6, 0x4560a8, 0x1f2d5c},
-                            {"传奇", "LEGENDARY", 0xffd25e, 0xe0961c, 0x6a3a05}};
+    const Grade grades[] = {{0x9a908a, 0x6c635e, 0x3a3330}, {0xc08a5a, 0x94602f, 0x4a2a10}, {0x6cb487, 0x3f8a5e, 0x1d4a30},
+                            {0x6f8fd6, 0x4560a8, 0x1f2d5c}, {0xffd25e, 0xe0961c, 0x6a3a05}};
     for (int i = 0; i < 5; ++i) {
         const Grade& g = grades[i];
-        ok = Write(ft::GradePlaque(font, g.chinese, g.english, ft::Hex(g.top), ft::Hex(g.bottom), ft::Hex(g.dark), i == 4),
+        ok = Write(ft::GradePlaque(font, "", "", ft::Hex(g.top), ft::Hex(g.bottom), ft::Hex(g.dark), i == 4),
                    dir / ("grade_" + std::to_string(i) + ".png")) &&
              ok;
     }
     // Badges by TeapotEvaluate: XueKui, kuiBen, XiaoZuan, XueZuan; losses in grey ink, profits in red.
-    struct Badge {
-        const char *chinese, *english;
-        unsigned ink;
-    };
-    const Badge badges[] = {{"血亏", "BIG LOSS", 0x434b5c}, {"亏本", "AT A LOSS", 0x6e6a66}, {"小赚", "SMALL PROFIT", 0xc43a2a},
-                            {"血赚", "BIG PROFIT", 0xa8151a}};
+    const unsigned badgeInks[] = {0x434b5c, 0x6e6a66, 0xc43a2a, 0xa8151a};
     for (int i = 0; i < 4; ++i)
-        ok = Write(ft::Seal(font, badges[i].chinese, badges[i].english, ft::Hex(badges[i].ink), 50 + i),
+        ok = Write(ft::Seal(font, "", "", ft::Hex(badgeInks[i]), 50 + i),
                    dir / ("badge_" + std::to_string(i) + ".png")) &&
              ok;
     ok = Write(ft::Ledger(), dir / "ledger.png") && ok;
@@ -101,7 +96,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path content = argc > 1 ? argv[1] : "content";
     ft::Font font;
     std::string error;
-    if (!font.Load((content / "fonts" / "MainFont.ttc").string(), error)) {
+    if (!font.Load((content / "fonts" / "MainFont.ttf").string(), error)) {
         std::fprintf(stderr, "make_finishing_textures: %s\n", error.c_str());
         return 1;
     }

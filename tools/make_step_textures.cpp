@@ -524,9 +524,10 @@ int main(int argc, char** argv) {
     TipPill(seal);
     ResultBackground(seal, 0);
     ResultBackground(seal, 1);
-    ResultWord(seal, font, "low", "力道太轻");
-    ResultWord(seal, font, "mid", "印得不错");
-    ResultWord(seal, font, "high", "完美落款");
+    // The words themselves are the game's text, in the reader's language, over these pictures.
+    ResultWord(seal, font, "low", "");
+    ResultWord(seal, font, "mid", "");
+    ResultWord(seal, font, "high", "");
     std::printf("wrote %s and %s\n", comp.string().c_str(), seal.string().c_str());
     return 0;
 }

@@ -18,7 +18,7 @@ struct DesktopOptions {
     bool visible = true;
     bool audio = true;     // false: no device is opened, Audio() is null
     int msaaSamples = -1;  // see RendererOptions
-    std::string fontPath;  // empty: $KILNVALE_FONT or the system CJK font
+    std::string fontPath;  // empty: $KILNVALE_FONT or the content's MainFont
 };
 
 class DesktopPlatform {

@@ -30,22 +30,28 @@ void BackgroundDrawer::Clear(const engine::RenderCamera& camera) {
             glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             break;
-        case engine::ClearMode::Gradient: {
+        case engine::ClearMode::Gradient:
             glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            const engine::Color& top = camera.clearColor;
-            const engine::Color& bottom = camera.clearColorBottom;
-            program_->Use();
-            glUniform4f(top_, top.r, top.g, top.b, 1.0f);
-            glUniform4f(bottom_, bottom.r, bottom.g, bottom.b, 1.0f);
-            glDisable(GL_DEPTH_TEST);
-            glDisable(GL_BLEND);
-            glDisable(GL_STENCIL_TEST);
-            glBindVertexArray(emptyVertexArray_);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            glBindVertexArray(0);
             break;
-        }
     }
+}
+
+void BackgroundDrawer::FillBehind(const engine::RenderCamera& camera) {
+    if (camera.clear != engine::ClearMode::Gradient) return;
+    const engine::Color& top = camera.clearColor;
+    const engine::Color& bottom = camera.clearColorBottom;
+    program_->Use();
+    glUniform4f(top_, top.r, top.g, top.b, 1.0f);
+    glUniform4f(bottom_, bottom.r, bottom.g, bottom.b, 1.0f);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace backends

@@ -13,6 +13,7 @@
 #include "backends/gles/RenderTarget.h"
 #include "backends/gles/TextureCache.h"
 #include "backends/gles/UiDrawer.h"
+#include "backends/gles/WarmUpFrame.h"
 #include "engine/core/Log.h"
 
 namespace backends {
@@ -58,7 +59,23 @@ std::unique_ptr<GlesRenderer> GlesRenderer::Create(const RendererOptions& option
         error = "renderer: " + error;
         return nullptr;
     }
-    return std::unique_ptr<GlesRenderer>(new GlesRenderer(std::move(parts)));
+    std::unique_ptr<GlesRenderer> created(new GlesRenderer(std::move(parts)));
+    if (options.warmUp) created->WarmUp();
+    return created;
+}
+
+void GlesRenderer::WarmUp() {
+    Parts& p = *parts_;
+    const WarmUpFrame warmUp;
+    const bool present = p.options.present;
+    p.options.present = false;
+    Render(warmUp.Frame());
+    p.options.present = present;
+    p.lastWidth = p.lastHeight = 0;  // no frame of the game's to read back yet
+    glFinish();
+    // Its meshes and textures go with it; what it leaves is compiled code only.
+    for (const auto& mesh : warmUp.Meshes()) p.meshes.Forget(*mesh);
+    for (const auto& texture : warmUp.Textures()) p.textures.Forget(texture.get());
 }
 
 GlesRenderer::GlesRenderer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -128,7 +145,11 @@ void GlesRenderer::Render(const engine::RenderFrame& frame) {
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const PixelRect screen = ScreenOf(frame);
-    if (!FillsSurface(screen, width, height)) p.background->Clear(SurroundOf(frame));
+    if (!FillsSurface(screen, width, height)) {
+        const engine::RenderCamera surround = SurroundOf(frame);
+        p.background->Clear(surround);
+        p.background->FillBehind(surround);
+    }
 
     for (const engine::RenderPass& pass : frame.passes) {
         const PixelRect viewport = ViewportPixels(pass.camera.viewport, width, height);
@@ -152,7 +173,9 @@ void GlesRenderer::Render(const engine::RenderFrame& frame) {
         SetViewport(viewport);
         glEnable(GL_SCISSOR_TEST);
         p.background->Clear(pass.camera);
-        p.meshDrawer->Draw(pass, viewport, p.frame);
+        p.meshDrawer->DrawOpaque(pass, p.frame);
+        p.background->FillBehind(pass.camera);
+        p.meshDrawer->DrawRest(pass, viewport, p.frame);
         p.particles->Draw(pass, p.frame);
         p.meshesDrawn += pass.meshes.size();
         if (effect) {
@@ -219,7 +242,7 @@ void GlesRenderer::Finish() { glFinish(); }
 RendererStats GlesRenderer::Stats() const {
     const Parts& p = *parts_;
     return {p.meshesDrawn, p.ui->LastDrawCalls(), p.ui->LastGlyphs(), p.meshes.Size(), p.textures.Size(),
-            p.meshes.Uploads(), p.textures.Uploads()};
+            p.meshes.Uploads(), p.textures.Uploads(), p.meshDrawer->ProgramsBuilt()};
 }
 
 int GlesRenderer::MsaaSamples() const { return parts_->options.msaaSamples; }

@@ -12,8 +12,11 @@ struct RendererOptions {
     // -1: 4 on a GPU, none on a software rasteriser (where it costs several times the frame);
     // 0 turns antialiasing off; clamped to what the driver offers.
     int msaaSamples = -1;
-    std::string fontPath;  // empty: $KILNVALE_FONT or the system CJK font
+    std::string fontPath;  // empty: $KILNVALE_FONT or the content's MainFont
     bool present = true;   // copy each frame to the default framebuffer (the window)
+    // Draw every program once in every state while starting, so that no game frame waits for a
+    // software rasteriser to compile its code for them.
+    bool warmUp = true;
 };
 
 struct RendererStats {
@@ -24,6 +27,7 @@ struct RendererStats {
     std::size_t cachedTextures = 0;
     std::uint64_t meshUploads = 0;
     std::uint64_t textureUploads = 0;
+    int meshProgramsBuilt = 0;
 };
 
 class GlesRenderer : public engine::IRenderer {
@@ -46,6 +50,7 @@ public:
 private:
     struct Parts;
     explicit GlesRenderer(std::unique_ptr<Parts> parts);
+    void WarmUp();
     std::unique_ptr<Parts> parts_;
 };
 

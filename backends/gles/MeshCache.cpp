@@ -103,6 +103,13 @@ void MeshCache::Upload(const engine::Mesh& source, GpuMesh& gpu) {
     ++uploads_;
 }
 
+void MeshCache::Forget(const engine::Mesh& mesh) {
+    auto it = entries_.find(&mesh);
+    if (it == entries_.end()) return;
+    Release(it->second);
+    entries_.erase(it);
+}
+
 void MeshCache::Clear() {
     for (auto& [mesh, gpu] : entries_) Release(gpu);
     entries_.clear();

@@ -30,6 +30,8 @@ public:
 
     // The uploaded mesh, refreshed if it changed; nullptr when there is nothing to draw.
     const GpuMesh* Get(const engine::Mesh& mesh, std::uint64_t frame);
+    // Frees the mesh's GPU copy now.
+    void Forget(const engine::Mesh& mesh);
     // Frees entries not used since `frame - keepUnusedFrames`.
     void Collect(std::uint64_t frame);
     // Frees every entry.

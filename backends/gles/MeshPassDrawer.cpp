@@ -1,10 +1,10 @@
 #include "backends/gles/MeshPassDrawer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "backends/gles/LightUniforms.h"
 #include "backends/gles/ShaderSources.h"
 
 namespace backends {
@@ -35,19 +35,25 @@ void SetFrontFace(const engine::Mat4& world) {
     glFrontFace(glm::determinant(engine::Mat4(glm::mat3(world))) < 0.0f ? GL_CCW : GL_CW);
 }
 
+
+// What the highlight and rim take from the material's gloss, worked out once per item instead of
+// per pixel. Normalised Blinn-Phong: the tighter highlight of a glossy surface is also the
+// stronger one.
+engine::Vec3 SurfaceTerms(float smoothness) {
+    const float gloss = std::clamp(smoothness, 0.0f, 1.0f);
+    const float shininess = std::exp2(1.0f + gloss * 9.0f);
+    const float specularScale = (0.03f + 0.97f * gloss * gloss) * (shininess + 8.0f) / 25.0f;
+    return {shininess, specularScale, gloss * 0.35f};
+}
+
 }  // namespace
 
 std::unique_ptr<MeshPassDrawer> MeshPassDrawer::Create(MeshCache& meshes, TextureCache& textures, std::string& error) {
     std::unique_ptr<MeshPassDrawer> d(new MeshPassDrawer(meshes, textures));
-    d->surface_ = ShaderProgram::Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error);
-    if (d->surface_) d->outline_ = ShaderProgram::Build("outline", shaders::kOutlineVertex, shaders::kFlatColorFragment, error);
+    d->programs_ = MeshPrograms::Create(error);
+    if (d->programs_) d->outline_ = ShaderProgram::Build("outline", shaders::kOutlineVertex, shaders::kFlatColorFragment, error);
     if (d->outline_) d->shadow_ = ShaderProgram::Build("blob shadow", shaders::kBlobShadowVertex, shaders::kBlobShadowFragment, error);
     if (!d->shadow_) return nullptr;
-    auto& s = *d->surface_;
-    d->su_ = {s.Uniform("u_World"), s.Uniform("u_NormalMatrix"), s.Uniform("u_ViewProjection"), s.Uniform("u_Color"),
-              s.Uniform("u_Emission"), s.Uniform("u_Smoothness"), s.Uniform("u_Lit"), s.Uniform("u_CameraPosition"),
-              s.Uniform("u_Ambient"), s.Uniform("u_LightCount"), s.Uniform("u_LightPosition"),
-              s.Uniform("u_LightDirection"), s.Uniform("u_LightColor"), s.Uniform("u_LightCone"), s.Uniform("u_MainTex")};
     auto& o = *d->outline_;
     d->ou_ = {o.Uniform("u_World"), o.Uniform("u_NormalMatrix"), o.Uniform("u_ViewProjection"),
               o.Uniform("u_HalfViewport"), o.Uniform("u_WidthPixels"), o.Uniform("u_Color")};
@@ -59,65 +65,72 @@ std::unique_ptr<MeshPassDrawer> MeshPassDrawer::Create(MeshCache& meshes, Textur
 
 MeshPassDrawer::~MeshPassDrawer() { glDeleteVertexArrays(1, &emptyVertexArray_); }
 
-void MeshPassDrawer::Draw(const engine::RenderPass& pass, const PixelRect& viewport, std::uint64_t frame) {
-    const engine::Mat4 viewProjection = pass.camera.projection * pass.camera.view;
+void MeshPassDrawer::DrawOpaque(const engine::RenderPass& pass, std::uint64_t frame) {
+    ++passStamp_;
+    viewProjection_ = pass.camera.projection * pass.camera.view;
     opaque_.clear();
     transparent_.clear();
+    outlined_.clear();
+    const std::vector<engine::RenderLight> shining = ShiningLights(pass.lights);
     for (const auto& source : pass.meshes) {
         if (!source.mesh) continue;
         const GpuMesh* gpu = meshes_.Get(*source.mesh, frame);
         if (!gpu) continue;
-        Item item{&source, gpu, ReadSurface(source.material), 0.0f};
-        const engine::Vec3 center = engine::TransformPoint(source.world, source.mesh->GetBounds().Center());
+        Item item{&source, gpu, ReadSurface(source.material), 0.0f, {}};
+        const engine::Bounds& bounds = source.mesh->GetBounds();
+        if (item.surface.lit) item.lights = PackLights(shining, bounds, source.world);
+        const engine::Vec3 center = engine::TransformPoint(source.world, bounds.Center());
         item.distance = glm::length(center - pass.camera.position);
         (item.surface.blend == BlendMode::Opaque ? opaque_ : transparent_).push_back(item);
     }
-    if (opaque_.empty() && transparent_.empty()) return;
-    // Near first saves shading hidden pixels; far first is what blending needs.
+    if (opaque_.empty()) return;
+    // Near first saves shading hidden pixels.
     std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
-    std::stable_sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
-
-    surface_->Use();
-    const LightUniforms lights = PackLights(pass.lights);
-    glUniformMatrix4fv(su_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3f(su_.cameraPosition, pass.camera.position.x, pass.camera.position.y, pass.camera.position.z);
-    glUniform3f(su_.ambient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
-    glUniform1i(su_.lightCount, lights.count);
-    glUniform4fv(su_.lightPosition, shaders::kMaxLights, &lights.position[0][0]);
-    glUniform4fv(su_.lightDirection, shaders::kMaxLights, &lights.direction[0][0]);
-    glUniform3fv(su_.lightColor, shaders::kMaxLights, &lights.color[0][0]);
-    glUniform2fv(su_.lightCone, shaders::kMaxLights, &lights.cone[0][0]);
-    glUniform1i(su_.mainTex, 0);
     glActiveTexture(GL_TEXTURE0);
-
-    std::vector<const Item*> outlined;
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
+    // Every surface marks the stencil (outlined ones with 1), so all of them share one GL state.
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilMask(0xFF);
     for (const Item& item : opaque_) {
-        DrawSurface(item, frame);
-        if (item.source->outline) outlined.push_back(&item);
+        DrawSurface(item, pass, frame);
+        if (item.source->outline) outlined_.push_back(&item);
     }
+    glDisable(GL_STENCIL_TEST);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+}
 
-    DrawShadows(opaque_, viewProjection);
-    DrawShadows(transparent_, viewProjection);
+void MeshPassDrawer::DrawRest(const engine::RenderPass& pass, const PixelRect& viewport, std::uint64_t frame) {
+    DrawShadows(opaque_, viewProjection_);
+    DrawShadows(transparent_, viewProjection_);
 
     if (!transparent_.empty()) {
-        surface_->Use();
+        // Far first is what blending needs.
+        std::stable_sort(transparent_.begin(), transparent_.end(),
+                         [](const Item& a, const Item& b) { return a.distance > b.distance; });
+        glActiveTexture(GL_TEXTURE0);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
+        glEnable(GL_STENCIL_TEST);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glStencilMask(0xFF);
         for (const Item& item : transparent_) {
             if (item.surface.blend == BlendMode::Additive)
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
             else
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            DrawSurface(item, frame);
-            if (item.source->outline) outlined.push_back(&item);
+            DrawSurface(item, pass, frame);
+            if (item.source->outline) outlined_.push_back(&item);
         }
     }
-    if (!outlined.empty()) DrawOutlines(outlined, viewProjection, viewport);
+    if (!outlined_.empty()) DrawOutlines(outlined_, viewProjection_, viewport);
 
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
@@ -126,26 +139,37 @@ void MeshPassDrawer::Draw(const engine::RenderPass& pass, const PixelRect& viewp
     glBindVertexArray(0);
 }
 
-void MeshPassDrawer::DrawSurface(const Item& item, std::uint64_t frame) {
+void MeshPassDrawer::DrawSurface(const Item& item, const engine::RenderPass& pass, std::uint64_t frame) {
+    const SurfaceParams& s = item.surface;
+    const LightUniforms& lights = item.lights;
+    MeshProgram* m = programs_->Get(s.lit ? lights.count : -1, s.texture != nullptr);
+    if (!m) return;
+    m->program->Use();
+    if (m->passStamp != passStamp_) {
+        m->passStamp = passStamp_;
+        glUniformMatrix4fv(m->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+        glUniform3f(m->cameraPosition, pass.camera.position.x, pass.camera.position.y, pass.camera.position.z);
+        glUniform3f(m->ambient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
+    }
     const engine::Mat4& world = item.source->world;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(world)));
-    const SurfaceParams& s = item.surface;
-    glUniformMatrix4fv(su_.world, 1, GL_FALSE, glm::value_ptr(world));
-    glUniformMatrix3fv(su_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(su_.color, s.color.r, s.color.g, s.color.b, s.color.a);
-    glUniform3f(su_.emission, s.emission.r, s.emission.g, s.emission.b);
-    glUniform1f(su_.smoothness, s.smoothness);
-    glUniform1i(su_.lit, s.lit ? 1 : 0);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(s.texture, frame));
-    if (item.source->outline) {
-        // Mark the silhouette; the outline is later drawn only outside it.
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_ALWAYS, kOutlineStencil, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-        glStencilMask(0xFF);
-    } else {
-        glDisable(GL_STENCIL_TEST);
+    glUniformMatrix4fv(m->world, 1, GL_FALSE, glm::value_ptr(world));
+    glUniformMatrix3fv(m->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4f(m->color, s.color.r, s.color.g, s.color.b, s.color.a);
+    glUniform3f(m->emission, s.emission.r, s.emission.g, s.emission.b);
+    if (s.lit) {
+        const engine::Vec3 terms = SurfaceTerms(s.smoothness);
+        glUniform3f(m->surface, terms.x, terms.y, terms.z);
+        if (lights.count > 0) {
+            glUniform4fv(m->lightPosition, lights.count, &lights.position[0][0]);
+            glUniform4fv(m->lightFalloff, lights.count, &lights.falloff[0][0]);
+            glUniform2fv(m->lightCone, lights.count, &lights.cone[0][0]);
+            glUniform3fv(m->lightColor, lights.count, &lights.color[0][0]);
+        }
     }
+    if (s.texture) glBindTexture(GL_TEXTURE_2D, textures_.Get(s.texture, frame));
+    // Mark the silhouette; the outline is later drawn only outside it.
+    glStencilFunc(GL_ALWAYS, item.source->outline ? kOutlineStencil : 0, 0xFF);
     SetFrontFace(world);
     glBindVertexArray(item.gpu->vertexArray);
     glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);

@@ -1,5 +1,7 @@
 #include "backends/gles/ShaderSources.h"
 
+#include <string>
+
 namespace backends::shaders {
 
 const char* const kMeshVertex = R"(#version 300 es
@@ -21,72 +23,89 @@ void main() {
 }
 )";
 
-// Blinn-Phong per pixel. Light colours arrive multiplied by their intensity, so a light whose
-// intensity ramps up brightens everything it reaches.
-const char* const kMeshFragment = R"(#version 300 es
-precision highp float;
-#define MAX_LIGHTS 8
-in vec3 v_WorldPosition;
+// Blinn-Phong per pixel over a light count fixed when the program is built (the loop unrolls).
+// Every light is one formula: a directional light sits at infinity (w = 0) and never fades, a
+// point light has an open cone. Light colours arrive multiplied by their intensity, so a light
+// whose intensity ramps up brightens everything it reaches. What depends on the material alone
+// (the highlight's exponent and scale, the rim) comes in uniforms. Positions stay in high
+// precision (the kiln's lights reach a few centimetres); colours and directions do not need it.
+const char* const kMeshLitBody = R"(
+precision mediump float;
+in highp vec3 v_WorldPosition;
 in vec3 v_Normal;
-in vec2 v_Uv;
+#ifdef TEXTURED
+in highp vec2 v_Uv;
 uniform sampler2D u_MainTex;
+#endif
 uniform vec4 u_Color;
 uniform vec3 u_Emission;
-uniform float u_Smoothness;
-uniform int u_Lit;
-uniform vec3 u_CameraPosition;
+uniform vec3 u_Surface;  // highlight exponent, highlight scale, rim strength
+uniform highp vec3 u_CameraPosition;
 uniform vec3 u_Ambient;
-uniform int u_LightCount;
-uniform vec4 u_LightPosition[MAX_LIGHTS];   // xyz; w: 0 directional, 1 point, 2 spot
-uniform vec4 u_LightDirection[MAX_LIGHTS];  // xyz: where it shines; w: range
-uniform vec3 u_LightColor[MAX_LIGHTS];
-uniform vec2 u_LightCone[MAX_LIGHTS];       // cosines of the outer and inner half angles
+#if LIGHT_COUNT > 0
+uniform highp vec4 u_LightPosition[LIGHT_COUNT];  // xyz; w: 1 at a place, 0 at infinity (xyz towards it)
+uniform highp vec4 u_LightFalloff[LIGHT_COUNT];   // xyz: where a spot shines; w: 1 / range squared
+uniform vec2 u_LightCone[LIGHT_COUNT];            // the cone's cosine mapped to 0..1: scale, offset
+uniform vec3 u_LightColor[LIGHT_COUNT];
+#endif
 out vec4 o_Color;
 
 void main() {
-    vec4 base = u_Color * texture(u_MainTex, v_Uv);
-    if (u_Lit == 0) {
-        o_Color = vec4(base.rgb + u_Emission, base.a);
-        return;
-    }
+    vec4 base = u_Color;
+#ifdef TEXTURED
+    base *= texture(u_MainTex, v_Uv);
+#endif
     vec3 n = normalize(v_Normal);
     if (!gl_FrontFacing) n = -n;
     vec3 v = normalize(u_CameraPosition - v_WorldPosition);
-    float gloss = clamp(u_Smoothness, 0.0, 1.0);
-    float shininess = exp2(1.0 + gloss * 9.0);
-    // Normalised Blinn-Phong: the tighter highlight of a glossy surface is also the stronger one.
-    float specularScale = mix(0.03, 1.0, gloss * gloss) * (shininess + 8.0) / 25.0;
     // A touch of sky-versus-ground in the ambient keeps the shadowed side round.
     vec3 diffuse = u_Ambient * (0.85 + 0.15 * n.y);
     vec3 specular = vec3(0.0);
-    for (int i = 0; i < MAX_LIGHTS; ++i) {
-        if (i >= u_LightCount) break;
-        vec3 l;
-        float attenuation = 1.0;
-        int type = int(u_LightPosition[i].w + 0.5);
-        if (type == 0) {
-            l = -normalize(u_LightDirection[i].xyz);
-        } else {
-            vec3 toLight = u_LightPosition[i].xyz - v_WorldPosition;
-            float d = length(toLight);
-            l = toLight / max(d, 1e-4);
-            float r = d / max(u_LightDirection[i].w, 1e-4);
-            float fade = clamp(1.0 - r * r, 0.0, 1.0);
-            attenuation = fade * fade;
-            if (type == 2)
-                attenuation *= smoothstep(u_LightCone[i].x, u_LightCone[i].y, dot(-l, normalize(u_LightDirection[i].xyz)));
-        }
+#if LIGHT_COUNT > 0
+    for (int i = 0; i < LIGHT_COUNT; ++i) {
+        highp vec3 toLight = u_LightPosition[i].xyz - v_WorldPosition * u_LightPosition[i].w;
+        highp float d2 = max(dot(toLight, toLight), 1e-8);
+        vec3 l = toLight * inversesqrt(d2);
+        float fade = clamp(1.0 - d2 * u_LightFalloff[i].w, 0.0, 1.0);
+        float cone = clamp(dot(-l, u_LightFalloff[i].xyz) * u_LightCone[i].x + u_LightCone[i].y, 0.0, 1.0);
         float ndotl = max(dot(n, l), 0.0);
-        vec3 radiance = u_LightColor[i] * attenuation;
-        diffuse += radiance * ndotl;
+        vec3 radiance = u_LightColor[i] * (fade * fade * cone * cone * (3.0 - 2.0 * cone) * ndotl);
+        diffuse += radiance;
         float ndoth = max(dot(n, normalize(l + v)), 0.0);
-        specular += radiance * (specularScale * pow(ndoth, shininess) * ndotl);
+        specular += radiance * pow(ndoth, u_Surface.x);
     }
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 4.0) * gloss * 0.35;
-    vec3 color = base.rgb * diffuse + specular + u_Ambient * rim + u_Emission;
+#endif
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    edge *= edge;
+    vec3 color = base.rgb * diffuse + specular * u_Surface.y + u_Ambient * (edge * edge * u_Surface.z) + u_Emission;
     o_Color = vec4(color, base.a);
 }
 )";
+
+const char* const kMeshUnlitBody = R"(
+precision mediump float;
+#ifdef TEXTURED
+in highp vec2 v_Uv;
+uniform sampler2D u_MainTex;
+#endif
+uniform vec4 u_Color;
+uniform vec3 u_Emission;
+out vec4 o_Color;
+void main() {
+    vec4 base = u_Color;
+#ifdef TEXTURED
+    base *= texture(u_MainTex, v_Uv);
+#endif
+    o_Color = vec4(base.rgb + u_Emission, base.a);
+}
+)";
+
+std::string MeshFragmentSource(int lightCount, bool textured) {
+    std::string source = "#version 300 es\n";
+    if (textured) source += "#define TEXTURED 1\n";
+    if (lightCount < 0) return source + kMeshUnlitBody;
+    return source + "#define LIGHT_COUNT " + std::to_string(lightCount) + "\n" + kMeshLitBody;
+}
 
 // Pushes each vertex out along its normal as seen on screen, a fixed number of pixels; the stencil
 // left by the mesh itself keeps only the rim.
@@ -149,7 +168,8 @@ out vec2 v_Uv;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     v_Uv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+    // On the far plane, so a background drawn after the opaque meshes fills only what they left.
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
@@ -161,8 +181,9 @@ uniform vec4 u_Bottom;
 out vec4 o_Color;
 void main() {
     vec3 c = mix(u_Bottom.rgb, u_Top.rgb, clamp(v_Uv.y, 0.0, 1.0));
-    // Half a step of noise hides the banding of a long soft gradient.
-    float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
+    // Half a step of noise hides the banding of a long soft gradient; interleaved gradient noise
+    // needs no sine.
+    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
     o_Color = vec4(c + (noise - 0.5) / 255.0, 1.0);
 }
 )";

@@ -1,11 +1,15 @@
 #pragma once
 // GLSL ES 3.00 sources of every program the renderer uses (the same sources suit WebGL2).
+#include <string>
+
 namespace backends::shaders {
 
+// Lights one mesh can take; a pass may hold more, each mesh gets those that reach it.
 constexpr int kMaxLights = 8;
 
 extern const char* const kMeshVertex;
-extern const char* const kMeshFragment;
+// The mesh surface for `lightCount` lights (0 .. kMaxLights), or unlit for a negative count.
+std::string MeshFragmentSource(int lightCount, bool textured);
 extern const char* const kOutlineVertex;
 extern const char* const kFlatColorFragment;
 extern const char* const kBlobShadowVertex;

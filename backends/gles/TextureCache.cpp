@@ -83,6 +83,13 @@ void TextureCache::Upload(const engine::Texture& texture, Entry& entry) {
     ++uploads_;
 }
 
+void TextureCache::Forget(const engine::Texture* texture) {
+    auto it = entries_.find(texture);
+    if (it == entries_.end()) return;
+    glDeleteTextures(1, &it->second.id);
+    entries_.erase(it);
+}
+
 void TextureCache::Clear() {
     for (auto& [texture, entry] : entries_) glDeleteTextures(1, &entry.id);
     entries_.clear();

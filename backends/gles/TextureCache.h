@@ -21,6 +21,8 @@ public:
     GLuint Get(const engine::Texture* texture, std::uint64_t frame);
     GLuint White() const { return white_; }
     void Collect(std::uint64_t frame);
+    // Frees the texture's GPU copy now.
+    void Forget(const engine::Texture* texture);
     // Frees every entry but the white one.
     void Clear();
 

@@ -6,7 +6,7 @@
 //   Engine::Current().Routines().Start(this, LoadLater(1.0f));
 //
 // Nothing runs until Start, which runs the body up to its first co_await.
-#include <coroutine>
+#include "engine/anim/Coroutine.h"
 #include <utility>
 
 namespace engine {
@@ -18,13 +18,13 @@ public:
         Wait wait = Wait::None;
         float remaining = 0.0f;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}

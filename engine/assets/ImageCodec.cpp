@@ -33,16 +33,38 @@ std::shared_ptr<Texture> DecodeImage(const std::string& name, const std::vector<
     return std::make_shared<Texture>(name, width, height, std::move(rgba));
 }
 
-bool EncodePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
-               std::string& error) {
+namespace {
+bool CheckPixels(const std::string& what, int width, int height, const std::vector<std::uint8_t>& rgba,
+                 std::string& error) {
     if (width <= 0 || height <= 0) {
-        error = path + ": cannot write an empty image";
+        error = what + ": cannot write an empty image";
         return false;
     }
     if (rgba.size() != static_cast<std::size_t>(width) * height * 4) {
-        error = path + ": pixel data does not match " + std::to_string(width) + " x " + std::to_string(height);
+        error = what + ": pixel data does not match " + std::to_string(width) + " x " + std::to_string(height);
         return false;
     }
+    return true;
+}
+}  // namespace
+
+bool EncodePngBytes(int width, int height, const std::vector<std::uint8_t>& rgba, std::vector<std::uint8_t>& png,
+                    std::string& error) {
+    if (!CheckPixels("PNG", width, height, rgba, error)) return false;
+    int length = 0;
+    unsigned char* data = stbi_write_png_to_mem(rgba.data(), width * 4, width, height, 4, &length);
+    if (!data) {
+        error = "PNG: cannot encode the image";
+        return false;
+    }
+    png.assign(data, data + length);
+    STBIW_FREE(data);
+    return true;
+}
+
+bool EncodePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
+               std::string& error) {
+    if (!CheckPixels(path, width, height, rgba, error)) return false;
     if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
         error = path + ": cannot write PNG file";
         return false;

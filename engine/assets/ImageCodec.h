@@ -18,4 +18,8 @@ std::shared_ptr<Texture> DecodeImage(const std::string& name, const std::vector<
 bool EncodePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
                std::string& error);
 
+// The same PNG in memory, for files that are written through a data folder or downloaded.
+bool EncodePngBytes(int width, int height, const std::vector<std::uint8_t>& rgba, std::vector<std::uint8_t>& png,
+                    std::string& error);
+
 }  // namespace engine

@@ -109,7 +109,7 @@ void Engine::Tick(float deltaSeconds, float realDeltaSeconds) {
     Step(8);
     FlushDestroyed();
     if (audio_) audio_->Update(realDeltaSeconds);
-    if (renderer_) renderer_->Render(BuildRenderFrame());
+    if (renderer_ && drawing_) renderer_->Render(BuildRenderFrame());
 }
 
 namespace {

@@ -83,6 +83,8 @@ public:
     void Suspend();
     void Resume();
     bool Suspended() const { return suspended_; }
+    // Frames that run faster than they are shown skip drawing.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
     // Draws the current state again without advancing it (a suspended window asked to repaint).
     void Redraw();
 
@@ -141,6 +143,7 @@ private:
     std::vector<Ref<Component>> destroyComponents_;
     Engine* previous_ = nullptr;
     bool suspended_ = false;
+    bool drawing_ = true;
 };
 
 }  // namespace engine

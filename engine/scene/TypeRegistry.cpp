@@ -39,7 +39,8 @@ std::vector<std::string> TypeRegistry::Names() const {
 
 bool TypeRegistry::Invoke(GameObject& object, const std::string& method, const MethodArg& arg, std::string& error) const {
     for (auto& c : object.Components()) {
-        const TypeInfo* info = Find(typeid(*c));
+        Component& component = *c;
+        const TypeInfo* info = Find(typeid(component));
         if (!info) continue;
         if (const MethodInfo* m = info->FindMethod(method)) return m->invoke(*c, arg, error);
     }

@@ -7,6 +7,8 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
+#include "engine/content/ContentLibrary.h"
+
 namespace engine {
 
 struct FontFace::Impl {
@@ -18,13 +20,19 @@ std::string FontFace::ResolvePath(const std::string& configured) {
     const char* fromEnvironment = std::getenv("KILNVALE_FONT");
     if (fromEnvironment && *fromEnvironment) return fromEnvironment;
     if (!configured.empty()) return configured;
-    return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    return ContentFont(ContentLibrary::DefaultRoot());
+}
+
+std::string FontFace::ContentFont(const std::string& contentRoot) {
+    const ContentLibrary content(contentRoot);
+    const std::string found = content.FindFile(ContentKind::Font, "MainFont");
+    return found.empty() ? content.Root() + "/fonts/MainFont.ttf" : found;
 }
 
 std::unique_ptr<FontFace> FontFace::Load(const std::string& path, std::string& error, int faceIndex) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "font file not found: " + path + " (install fonts-wqy-microhei or set KILNVALE_FONT)";
+        error = "font file not found: " + path + " (the content's fonts/MainFont.ttf, or set KILNVALE_FONT)";
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();

@@ -10,8 +10,10 @@ namespace engine {
 
 class FontFace {
 public:
-    // Where the UI font comes from: $KILNVALE_FONT, else `configured`, else the system CJK font.
+    // Where the UI font comes from: $KILNVALE_FONT, else `configured`, else the content's MainFont.
     static std::string ResolvePath(const std::string& configured);
+    // The game's own UI font in a content folder (its fonts/MainFont file).
+    static std::string ContentFont(const std::string& contentRoot);
     // nullptr with a one-line reason when the file is missing or not a font.
     static std::unique_ptr<FontFace> Load(const std::string& path, std::string& error, int faceIndex = 0);
     ~FontFace();

@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -119,6 +121,43 @@ TextLayoutResult LayoutText(const FontFace& font, const std::u32string& text, co
         baseline -= result.lineHeight;
     }
     return result;
+}
+
+namespace {
+// The widest run of the text that no line break may split.
+float WidestUnbreakable(const FontFace& font, const std::u32string& text, float scale) {
+    float widest = 0.0f, run = 0.0f;
+    int previous = -1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (c == U'\n' || c == U'\r' || IsSpace(c) || (i > 0 && CanBreakBetween(text[i - 1], c))) {
+            run = 0.0f;
+            previous = -1;
+            if (c == U'\n' || c == U'\r' || IsSpace(c)) continue;
+        }
+        const int glyph = font.GlyphIndex(c);
+        const float kern = previous >= 0 ? static_cast<float>(font.Kerning(previous, glyph)) : 0.0f;
+        run += (static_cast<float>(font.Advance(glyph)) + kern) * scale;
+        widest = std::max(widest, run);
+        previous = glyph;
+    }
+    return widest;
+}
+}  // namespace
+
+bool TextNeeds::Fits(float boxWidth, float boxHeight) const {
+    // Half a unit of slack: the layout itself allows a hundredth when it fills a line.
+    return width <= boxWidth + 0.5f && height <= boxHeight + 0.5f;
+}
+
+TextNeeds MeasureText(const FontFace& font, const std::u32string& text, const TextStyle& style, float boxWidth,
+                      float boxHeight) {
+    const TextLayoutResult layout = LayoutText(font, text, style, boxWidth, boxHeight);
+    TextNeeds needs;
+    for (const TextLine& line : layout.lines) needs.width = std::max(needs.width, line.width);
+    if (style.wrap) needs.width = std::max(needs.width, WidestUnbreakable(font, text, font.ScaleForSize(style.fontSize)));
+    needs.height = text.empty() ? 0.0f : layout.blockHeight;
+    return needs;
 }
 
 }  // namespace engine

@@ -39,4 +39,15 @@ struct TextStyle {
 TextLayoutResult LayoutText(const FontFace& font, const std::u32string& text, const TextStyle& style, float boxWidth,
                             float boxHeight);
 
+// The room a text needs in its box, laid out exactly as the renderer lays it out: as wide as its
+// widest line, or its widest word when a word had to be split across lines, and as tall as its
+// block of lines.
+struct TextNeeds {
+    float width = 0.0f;
+    float height = 0.0f;
+    bool Fits(float boxWidth, float boxHeight) const;
+};
+TextNeeds MeasureText(const FontFace& font, const std::u32string& text, const TextStyle& style, float boxWidth,
+                      float boxHeight);
+
 }  // namespace engine

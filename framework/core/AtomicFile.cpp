@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/DurableFiles.h"
+
 namespace framework {
 
 namespace {
@@ -76,6 +78,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
         return false;
     }
     SyncFolder(folder);
+    engine::FlushDurableFiles();
     return true;
 }
 

@@ -60,15 +60,15 @@ int Localization::Count() const {
 }
 
 std::string Localization::GetString(std::string_view key) const {
-    const std::string* raw = FindRaw(key);
+    const std::string* raw = FindRaw(language_, key);
     return raw == nullptr ? Missing(key) : *raw;
 }
 
-const std::string* Localization::FindRaw(std::string_view key) const {
-    auto language = texts_.find(language_);
-    if (language == texts_.end()) return nullptr;
-    auto it = language->second.find(key);
-    return it == language->second.end() ? nullptr : &it->second;
+const std::string* Localization::FindRaw(Language language, std::string_view key) const {
+    auto texts = texts_.find(language);
+    if (texts == texts_.end()) return nullptr;
+    auto it = texts->second.find(key);
+    return it == texts->second.end() ? nullptr : &it->second;
 }
 
 std::string Localization::Missing(std::string_view key) const {

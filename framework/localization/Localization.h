@@ -32,9 +32,11 @@ public:
     void SetLanguage(Language language);
     Language GetLanguage() const { return language_; }
 
-    bool HasRawString(std::string_view key) const { return FindRaw(key) != nullptr; }
+    bool HasRawString(std::string_view key) const { return FindRaw(language_, key) != nullptr; }
     // The text before formatting; null when missing.
-    const std::string* GetRawString(std::string_view key) const { return FindRaw(key); }
+    const std::string* GetRawString(std::string_view key) const { return FindRaw(language_, key); }
+    // The same in a given language, whatever the current one (for texts that tools read).
+    const std::string* GetRawString(Language language, std::string_view key) const { return FindRaw(language, key); }
     // Number of texts in the current language.
     int Count() const;
 
@@ -44,7 +46,7 @@ public:
     // arguments do not fit together.
     template <class... Args>
     std::string GetString(std::string_view key, Args&&... args) const {
-        const std::string* raw = FindRaw(key);
+        const std::string* raw = FindRaw(language_, key);
         if (raw == nullptr) return Missing(key);
         try {
             return fmt::format(fmt::runtime(*raw), std::forward<Args>(args)...);
@@ -54,7 +56,7 @@ public:
     }
 
 private:
-    const std::string* FindRaw(std::string_view key) const;
+    const std::string* FindRaw(Language language, std::string_view key) const;
     std::string Missing(std::string_view key) const;
     std::string FormatFailed(std::string_view key, const std::string& raw, const char* reason) const;
 

@@ -57,8 +57,10 @@ void EntityComponent::ShowEntity(int entityId, std::type_index logicType, Entity
             return;
         }
         EntityLogic* logic = nullptr;
-        for (auto& c : tree->Components())
-            if (std::type_index(typeid(*c)) == request.logicType) logic = static_cast<EntityLogic*>(c.get());
+        for (auto& c : tree->Components()) {
+            const engine::Component& component = *c;
+            if (std::type_index(typeid(component)) == request.logicType) logic = static_cast<EntityLogic*>(c.get());
+        }
         if (!logic) logic = static_cast<EntityLogic*>(tree->AttachComponent(request.factory()));
         logic->id_ = entityId;
         logic->assetName_ = request.assetName;

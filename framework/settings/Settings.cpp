@@ -11,16 +11,11 @@
 #include "engine/core/Log.h"
 #include "framework/core/AtomicFile.h"
 #include "framework/core/JsonText.h"
+#include "framework/storage/UserFolders.h"
 
 namespace framework {
 
 namespace {
-
-std::string EnvironmentFolder(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || value[0] != '/') return {};
-    return value;
-}
 
 // settings.json.damaged-20240131-235959, with a counter when that name is already taken.
 std::string DamagedPath(const std::string& path) {
@@ -39,11 +34,7 @@ std::string DamagedPath(const std::string& path) {
 }  // namespace
 
 std::string DefaultSettingsPath() {
-    std::string folder = EnvironmentFolder("XDG_CONFIG_HOME");
-    if (folder.empty()) {
-        std::string home = EnvironmentFolder("HOME");
-        if (!home.empty()) folder = home + "/.config";
-    }
+    const std::string folder = XdgBaseFolder("XDG_CONFIG_HOME", ".config");
     return folder.empty() ? std::string("kilnvale/settings.json") : folder + "/kilnvale/settings.json";
 }
 

@@ -69,6 +69,7 @@ void FiringForm::OnSaleDone(int result) {
     if (GameEntry::Sound) GameEntry::Sound->PlaySound(Constant::Sound::aubow);
     ShowAndPlay(resultTip);
 
+    if (GameEntry::Step) GameEntry::Step->firingResult = result;
     std::size_t word = 2;
     std::size_t background = 1;
     if (result == Constant::Result::low) {

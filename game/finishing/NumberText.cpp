@@ -1,5 +1,6 @@
 #include "game/finishing/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +58,22 @@ std::string NumberText::General(float value) {
     char exponent[16];
     std::snprintf(exponent, sizeof exponent, "E%c%02d", r.exponent < 0 ? '-' : '+', std::abs(r.exponent));
     return out + exponent;
+}
+
+std::string NumberText::Grouped(float value, int shift) {
+    if (!std::isfinite(value)) return NonFinite(value);
+    Rounded r = Round7(value);
+    if (r.digits != "0") r.exponent += shift;
+    const std::string plain = Fixed(r);
+    const std::size_t begin = r.negative ? 1 : 0;
+    const std::size_t point = std::min(plain.find('.'), plain.size());
+    std::string out = plain.substr(0, begin);
+    for (std::size_t i = begin; i < point; ++i) {
+        out += plain[i];
+        const std::size_t left = point - i - 1;
+        if (left > 0 && left % 3 == 0) out += ',';
+    }
+    return out + plain.substr(point);
 }
 
 std::string NumberText::Plain(float value) {

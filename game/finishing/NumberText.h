@@ -13,6 +13,10 @@ public:
     // The value rounded to 7 significant digits (half to even), written out in plain decimal,
     // never with an exponent, trailing zeros dropped. 3.5f - 1.2f -> "2.3".
     static std::string Plain(float value);
+    // The value rounded to 7 significant digits and multiplied by 10^shift exactly (in decimal,
+    // so 1.2f in ten thousands is 12000, not 11999.9995), written with a comma between thousands:
+    // Grouped(1.2f, 4) -> "12,000", Grouped(-2.5f, 4) -> "-25,000".
+    static std::string Grouped(float value, int shift);
 
 private:
     // The value rounded to 7 significant digits: sign, the digits without trailing zeros, and

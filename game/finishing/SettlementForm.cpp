@@ -4,9 +4,9 @@
 #include "engine/anim/TimerService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "framework/runtime/DataComponents.h"
 #include "framework/runtime/EventComponent.h"
 #include "framework/runtime/SoundComponent.h"
-#include "game/finishing/NumberText.h"
 #include "game/flow/CommonUtility.h"
 #include "game/flow/Constant.h"
 #include "game/flow/GameEntry.h"
@@ -45,8 +45,6 @@ const LevelResultConfig* SettlementForm::ResultBand() {
 }
 
 void SettlementForm::Show(const LevelResultConfig& band) {
-    if (band.showTeapotName)
-        if (engine::Text* name = teapotName.Get()) name->text = *band.showTeapotName;
     if (band.showTeapotPrefab)
         if (engine::Transform* parent = showParent.Get())
             if (auto* piece = CommonUtility::FindChild<engine::Transform>(parent, *band.showTeapotPrefab))
@@ -60,12 +58,36 @@ void SettlementForm::Show(const LevelResultConfig& band) {
     if (engine::Image* image = evaluateImg.Get())
         if (auto sprite = Entry(evaluateTexture, static_cast<int>(band.evualuate), "evaluateTexture")) image->sprite = std::move(sprite);
 
-    // Single precision first, then 7 significant digits: 3.5 - 1.2 shows as 2.3, not 2.2999999.
-    const float revenue = band.showPrice - band.showCost;
-    if (engine::Text* text = revenueText.Get()) text->color = revenue > 0.0f ? addColor : revenue < 0.0f ? decColor : zeroColor;
-    if (engine::Text* text = costText.Get()) text->text = NumberText::General(band.showCost) + kUnit;
-    if (engine::Text* text = revenueText.Get()) text->text = NumberText::Plain(revenue) + kUnit;
-    if (engine::Text* text = priceText.Get()) text->text = NumberText::General(band.showPrice) + kUnit;
+    WriteTexts();
+}
+
+std::optional<SettlementLedger> SettlementForm::Ledger(framework::Language language) const {
+    if (!shown_ || !GameEntry::Localization) return std::nullopt;
+    return SettlementLedger::For(*shown_, language, GameEntry::Localization->Texts());
+}
+
+engine::Color SettlementForm::RevenueColor(float revenue, framework::Language language) const {
+    if (revenue == 0.0f) return zeroColor;
+    const bool gain = revenue > 0.0f;
+    if (language == framework::Language::ChineseSimplified) return gain ? addColor : decColor;
+    return gain ? decColor : addColor;
+}
+
+void SettlementForm::WriteTexts() {
+    if (!GameEntry::Localization) return;
+    written_ = GameEntry::Localization->GetLanguage();
+    const std::optional<SettlementLedger> ledger = Ledger(written_);
+    if (!ledger) return;
+    if (ledger->name)
+        if (engine::Text* name = teapotName.Get()) name->text = *ledger->name;
+    if (engine::Text* text = revenueText.Get()) text->color = RevenueColor(ledger->revenueValue, written_);
+    if (engine::Text* text = costText.Get()) text->text = ledger->cost;
+    if (engine::Text* text = revenueText.Get()) text->text = ledger->revenue;
+    if (engine::Text* text = priceText.Get()) text->text = ledger->price;
+}
+
+void SettlementForm::Update() {
+    if (shown_ && GameEntry::Localization && GameEntry::Localization->GetLanguage() != written_) WriteTexts();
 }
 
 void SettlementForm::StartSettlement() { Reveal(resultLabel); }

@@ -11,6 +11,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/runtime/UIFormLogic.h"
+#include "game/finishing/SettlementLedger.h"
 #include "game/flow/LevelResultConfig.h"
 
 namespace Kilnvale {
@@ -19,7 +20,6 @@ class SettlementForm : public framework::UIFormLogic {
 public:
     static constexpr float kLabelDelay = 1.0f;
     static constexpr float kSealDelay = 1.3f;
-    static constexpr const char* kUnit = "万";
 
     engine::Ref<engine::GameObject> resultSeal;
     engine::Ref<engine::GameObject> resultLabel;
@@ -47,6 +47,11 @@ public:
 
     // The band shown, none when there was nothing to show.
     const LevelResultConfig* ShownBand() const { return shown_; }
+    // What the screen writes for its band in a language (the summary line reads the Chinese one).
+    std::optional<SettlementLedger> Ledger(framework::Language language) const;
+    // The revenue's colour for a reader: gain in red and loss in green for Chinese readers, as
+    // the content's colours are named; the other way round for everyone else.
+    engine::Color RevenueColor(float revenue, framework::Language language) const;
 
     template <class B>
     static void Describe(B& t) {
@@ -75,10 +80,13 @@ public:
 protected:
     // The scene content starts the screen; it never goes through the form framework's open.
     void Start() override;
+    // A language switch rewrites the name and the money at once.
+    void Update() override;
 
 private:
     void Open();
     void Show(const LevelResultConfig& band);
+    void WriteTexts();
     // This game's band; without one the level's reject band, else none (logged).
     static const LevelResultConfig* ResultBand();
     static void Reveal(const engine::Ref<engine::GameObject>& object);
@@ -86,6 +94,7 @@ private:
                                                  const char* field);
 
     const LevelResultConfig* shown_ = nullptr;
+    framework::Language written_ = framework::Language::Unspecified;
 };
 
 }  // namespace Kilnvale

@@ -126,6 +126,7 @@ enum class UIFormId : std::uint8_t {
     SettingForm = 101,
     AboutForm = 102,
     MainForm = 103,
+    ShelfForm = 104,
     FlatForm = 201,
     DeformForm = 202,
     HoleForm = 203,

@@ -10,6 +10,7 @@ void LevelResultConfig::Describe(engine::FieldList<LevelResultConfig>& f) {
         .Field("mSettlement", &LevelResultConfig::mSettlement)
         .Field("mHuhenSettlement", &LevelResultConfig::mHuhenSettlement)
         .Field("showTeapotName", &LevelResultConfig::showTeapotName)
+        .Field("showTeapotNameIn", &LevelResultConfig::showTeapotNameIn)
         .Field("showTeapotPrefab", &LevelResultConfig::showTeapotPrefab)
         .Field("showCost", &LevelResultConfig::showCost)
         .Field("showPrice", &LevelResultConfig::showPrice);

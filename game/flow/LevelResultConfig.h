@@ -1,5 +1,6 @@
 #pragma once
 // One result band of a level: a percent range of the thrown shape and what the piece becomes.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ struct LevelResultConfig {
     std::shared_ptr<engine::Material> mSettlement;
     std::shared_ptr<engine::Material> mHuhenSettlement;  // none: the body takes mSettlement too
     std::optional<std::string> showTeapotName;
+    // The name for readers of other languages, by language name ("English"); without one they
+    // read showTeapotName.
+    std::map<std::string, std::string> showTeapotNameIn;
     std::optional<std::string> showTeapotPrefab;  // empty: show the player's own teapot
     float showCost = 0.0f;   // units of ten thousand
     float showPrice = 0.0f;  // units of ten thousand

@@ -41,6 +41,8 @@ public:
     bool Opration = false;
     // The wheel percent that chose this game's band, once the wheel step has ended.
     std::optional<std::int32_t> wheelPercent;
+    // The firing's result code (Constant::Result), once the kiln's ring has been graded.
+    std::optional<std::int32_t> firingResult;
 
     void SetLevel(std::int32_t levelId);
     void SwitchLevel();

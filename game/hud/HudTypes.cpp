@@ -9,6 +9,7 @@
 #include "game/hud/MainForm.h"
 #include "game/hud/MenuForm.h"
 #include "game/hud/MessageForm.h"
+#include "game/hud/PictureCaption.h"
 #include "game/hud/SettingForm.h"
 #include "game/hud/VolumeSlider.h"
 
@@ -16,6 +17,7 @@ namespace Kilnvale {
 
 void RegisterHudTypes(engine::TypeRegistry& registry) {
     registry.Add<LocalizedText>("LocalizedText");
+    registry.Add<PictureCaption>("PictureCaption");
     registry.Add<CommonProgressAnim>("CommonProgressAnim");
     registry.Add<VolumeSlider>("VolumeSlider");
     registry.Add<MainForm>("MainForm");

@@ -19,8 +19,18 @@ void LocalizedText::SetKey(const std::string& value) {
 }
 
 void LocalizedText::Refresh() {
-    if (key.empty() || !GameEntry::Localization) return;
-    if (auto* text = GetComponent<engine::Text>()) text->text = GameEntry::Localization->GetString(key);
+    if (!GameEntry::Localization) return;
+    auto* text = GetComponent<engine::Text>();
+    if (!text) return;
+    if (!key.empty()) text->text = GameEntry::Localization->GetString(key);
+    if (fontSizeIn.empty()) return;
+    if (!contentSize_) contentSize_ = text->fontSize;
+    text->fontSize = FontSizeFor(framework::LanguageName(GameEntry::Localization->GetLanguage()), *contentSize_);
+}
+
+float LocalizedText::FontSizeFor(const std::string& languageName, float contentSize) const {
+    const auto it = fontSizeIn.find(languageName);
+    return it != fontSizeIn.end() ? it->second : contentSize;
 }
 
 void LocalizedText::RefreshAll() {

@@ -66,6 +66,8 @@ void MenuForm::OnSettingButtonClick() { OpenForm(UIFormId::SettingForm); }
 
 void MenuForm::OnAboutButtonClick() { OpenForm(UIFormId::AboutForm); }
 
+void MenuForm::OnShelfButtonClick() { OpenForm(UIFormId::ShelfForm, this); }
+
 void MenuForm::OnQuitButtonClick() {
     if (!m_QuitAction)
         m_QuitAction = [](framework::UserData&) { framework::BaseComponent::Shutdown(framework::ShutdownType::Quit); };

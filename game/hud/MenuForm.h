@@ -32,6 +32,8 @@ public:
     void OnSettingButtonClick();
     void OnAgeButtonClick() {}
     void OnAboutButtonClick();
+    // Opens the shelf of kept pieces over the menu.
+    void OnShelfButtonClick();
     void OnQuitButtonClick();
 
     template <class B>
@@ -43,6 +45,7 @@ public:
         t.Method("OnSettingButtonClick", &MenuForm::OnSettingButtonClick);
         t.Method("OnAgeButtonClick", &MenuForm::OnAgeButtonClick);
         t.Method("OnAboutButtonClick", &MenuForm::OnAboutButtonClick);
+        t.Method("OnShelfButtonClick", &MenuForm::OnShelfButtonClick);
         t.Method("OnQuitButtonClick", &MenuForm::OnQuitButtonClick);
     }
 

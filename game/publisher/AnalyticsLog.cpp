@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/DurableFiles.h"
 #include "engine/core/Log.h"
 
 namespace Kilnvale {
@@ -70,6 +71,8 @@ void AnalyticsLog::Append(const std::vector<std::string>& lines) {
     std::ofstream out(file, std::ios::binary | std::ios::app);
     for (const std::string& line : lines) out << line << '\n';
     out.flush();
+    out.close();
+    engine::FlushDurableFiles();
     // Analytics never stop the game; one warning is enough.
     if (!out && !warned_) {
         warned_ = true;

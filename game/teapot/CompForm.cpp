@@ -14,9 +14,10 @@
 namespace Kilnvale {
 
 namespace {
-constexpr const char* kTitleHandle = "请选择合适的壶把";
-constexpr const char* kTitleSpout = "请选择合适的壶嘴";
-constexpr const char* kTitleLid = "请选择合适的壶盖";
+// Dictionary keys; their Chinese texts are 请选择合适的壶把, 请选择合适的壶嘴 and 请选择合适的壶盖.
+constexpr const char* kTitleHandle = "Comp.Title.Handle";
+constexpr const char* kTitleSpout = "Comp.Title.Spout";
+constexpr const char* kTitleLid = "Comp.Title.Lid";
 
 void PlayCamera(const char* clip) {
     if (GameEntry::Step) GameEntry::Step->PlayMainCameraAnim(clip);
@@ -43,7 +44,7 @@ void CompForm::OnOpen(framework::UserData& userData) {
     const CustomSelector::Textures handles = Icons(1);
     row->UpdateTexture(handles);
     row->Switch(handles);
-    row->SetTitle(kTitleHandle);
+    row->SetTitleKey(kTitleHandle);
 }
 
 CustomSelector::Textures CompForm::Icons(int forStep) const {
@@ -61,10 +62,10 @@ void CompForm::FireStep(int percent, bool done) {
     if (GameEntry::Event) GameEntry::Event->Fire(this, StepEventArgs::Create(percent, done));
 }
 
-void CompForm::ShowNext(const CustomSelector::Textures& icons, const char* titleStr) {
+void CompForm::ShowNext(const CustomSelector::Textures& icons, const char* titleKey) {
     if (CustomSelector* row = selector.Get()) {
         row->Switch(icons);
-        row->SetTitle(titleStr);
+        row->SetTitleKey(titleKey);
     }
 }
 

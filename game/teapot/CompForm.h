@@ -29,7 +29,7 @@ private:
     void Confirm(int index);
     void Select(int index);
     CustomSelector::Textures Icons(int forStep) const;
-    void ShowNext(const CustomSelector::Textures& icons, const char* titleStr);
+    void ShowNext(const CustomSelector::Textures& icons, const char* titleKey);
     void FireStep(int percent, bool done);
 
     int step = 1;

@@ -1,5 +1,9 @@
 #include "game/teapot/CustomSelector.h"
 
+#include "framework/runtime/DataComponents.h"
+#include "game/flow/GameEntry.h"
+#include "game/hud/LocalizedText.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
@@ -38,6 +42,13 @@ void CustomSelector::UpdateTexture(const Textures& texture) {
 
 void CustomSelector::SetTitle(const std::string& titleStr) {
     if (engine::Text* t = title.Get()) t->text = titleStr;
+}
+
+void CustomSelector::SetTitleKey(const std::string& key) {
+    engine::Text* t = title.Get();
+    if (!t) return;
+    if (auto* label = t->GetComponent<LocalizedText>()) label->SetKey(key);
+    else if (GameEntry::Localization) t->text = GameEntry::Localization->GetString(key);
 }
 
 void CustomSelector::OnClick(CustomSelectorOption* option, bool submit) {

@@ -26,6 +26,9 @@ public:
     void UpdateTexture(const Textures& texture);
     void SetCallback(CustomSelectorOption::SelectCallback cb) { callback = std::move(cb); }
     void SetTitle(const std::string& titleStr);
+    // The title from the dictionary; it follows a language switch when the title is a
+    // LocalizedText label.
+    void SetTitleKey(const std::string& key);
     // Slides out, changes the icons, slides back in.
     void Switch(const Textures& texture);
     void Hide();

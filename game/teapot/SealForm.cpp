@@ -16,7 +16,7 @@
 namespace Kilnvale {
 
 namespace {
-constexpr const char* kTitle = "请选择合适的印章落款";
+constexpr const char* kTitle = "Seal.Title";  // 请选择合适的印章落款
 constexpr float kSelectorHiddenY = -600.0f;
 constexpr float kSelectorHideTime = 0.5f;
 constexpr float kPressStageDelay = 0.8f;
@@ -45,7 +45,7 @@ void SealForm::OnInit(framework::UserData& userData) {
     if (CustomSelector* row = selector.Get()) {
         row->UpdateTexture(sealIcons);
         row->SetCallback([this](CustomSelectorOption* option, bool submit) { Select(option, submit); });
-        row->SetTitle(kTitle);
+        row->SetTitleKey(kTitle);
         PlayDefault(row->GetComponent<engine::Animation>());
     } else {
         engine::Log::Error("content error: SealForm has no selector");

@@ -152,25 +152,25 @@ void Teapot::SetSettlementPosition() {
     transform()->SetLocalScale(engine::Vec3(15.5f));
     transform()->SetPosition({532.18f, 981.8f, -575.84f});
     StepManager* step = GameEntry::Step;
-    const LevelResultConfig* band = step ? step->levelResultConfig : nullptr;
-    if (!band) {
+    if (!step || !step->levelResultConfig) {
         engine::Log::Error("the settlement has no result band; the teapot keeps its materials");
         return;
     }
-    // A piece the level dresses in a material of its own, or none.
-    auto pieceMaterial = [level = step->levelConfig](const std::string& name) -> std::shared_ptr<engine::Material> {
-        if (!level) return nullptr;
-        auto it = level->mPartSettlement.find(name);
-        return it == level->mPartSettlement.end() ? nullptr : it->second;
-    };
     ForEachActiveRenderer([&](engine::MeshRenderer& r) {
-        const std::string& name = r.name();
-        std::shared_ptr<engine::Material> m = band->mSettlement;
-        if (band->mHuhenSettlement && name == Constant::TeapotPart::hushen) m = band->mHuhenSettlement;
-        else if (band->result == TeapotResult::FeiPin) m = band->mSettlement;
-        else if (auto piece = pieceMaterial(name)) m = piece;
-        if (m) r.SetSharedMaterial(m);
+        if (auto m = SettlementMaterial(*step, r.name())) r.SetSharedMaterial(std::move(m));
     });
+}
+
+std::shared_ptr<engine::Material> Teapot::SettlementMaterial(const StepManager& step, const std::string& name) {
+    const LevelResultConfig* band = step.levelResultConfig;
+    if (!band) return nullptr;
+    if (band->mHuhenSettlement && name == Constant::TeapotPart::hushen) return band->mHuhenSettlement;
+    if (band->result == TeapotResult::FeiPin) return band->mSettlement;
+    // A piece the level dresses in a material of its own.
+    if (const LevelConfig* level = step.levelConfig)
+        if (auto it = level->mPartSettlement.find(name); it != level->mPartSettlement.end() && it->second)
+            return it->second;
+    return band->mSettlement;
 }
 
 void Teapot::UpdateSmoothnessValue(float value) {
@@ -178,6 +178,7 @@ void Teapot::UpdateSmoothnessValue(float value) {
 }
 
 void Teapot::SetSealMaterial(std::shared_ptr<engine::Material> material) {
+    sealMaterial_ = material;
     engine::MeshRenderer* decal = sealDecal_.Get();
     if (!decal) return;
     if (!material) {

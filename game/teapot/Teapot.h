@@ -11,6 +11,7 @@
 namespace Kilnvale {
 
 class Pottery;
+class StepManager;
 
 class Teapot : public GameEntity {
 public:
@@ -35,6 +36,10 @@ public:
     void SetSettlementPosition();
     void UpdateSmoothnessValue(float value);
     void SetSealMaterial(std::shared_ptr<engine::Material> material);
+    // The seal pressed last, none before the seal step (the kiln repaints the decal itself).
+    const std::shared_ptr<engine::Material>& SealMaterial() const { return sealMaterial_; }
+    // The material the settlement gives the renderer on the object of that name (none: no band).
+    static std::shared_ptr<engine::Material> SettlementMaterial(const StepManager& step, const std::string& name);
     void PlayAnim(const std::string& animName);
     void SetAutoRotate() { autoRotate = true; }
     TeapotPart* SetPartsActive(const std::string& partName, int index);
@@ -57,6 +62,7 @@ private:
     engine::Ref<engine::MeshRenderer> sealDecal_;
     std::map<std::string, std::map<int, TeapotPart*>> parts;
     std::map<std::string, TeapotPart*> lastActivePart;
+    std::shared_ptr<engine::Material> sealMaterial_;
 };
 
 }  // namespace Kilnvale

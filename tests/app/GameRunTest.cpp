@@ -66,11 +66,21 @@ std::vector<nlohmann::ordered_json> PlayGames(int games) {
     return summaries;
 }
 
+// The kept piece's id tells the second it was kept in; each game keeps one of its own.
+nlohmann::ordered_json WithoutPiece(nlohmann::ordered_json summary) {
+    EXPECT_TRUE(summary["piece"].is_string()) << summary.dump();
+    summary.erase("piece");
+    return summary;
+}
+
 TEST(GameRunTest, EveryGameOfOneProcessPlaysLikeAFreshLaunch) {
-    const auto fresh = PlayGames(1);
-    const auto two = PlayGames(2);
+    auto fresh = PlayGames(1);
+    auto two = PlayGames(2);
     ASSERT_EQ(fresh.size(), 1u);
     ASSERT_EQ(two.size(), 2u);
+    EXPECT_NE(two[0]["piece"], two[1]["piece"]);
+    for (auto& s : fresh) s = WithoutPiece(s);
+    for (auto& s : two) s = WithoutPiece(s);
     EXPECT_EQ(fresh[0]["step"], "SettlementState");
     EXPECT_EQ(fresh[0]["restarted"], true);
     EXPECT_EQ(two[0].dump(), fresh[0].dump());

@@ -148,6 +148,37 @@ TEST_F(GlesRendererTest, EachLightKindLightsWhatItReachesAndIntensityScalesIt) {
     EXPECT_GT(lit(front), point * 2.0f);
 }
 
+TEST_F(GlesRendererTest, EachMeshGetsTheLightsThatReachItHoweverManyThePassHas) {
+    auto grey = MakeMaterial({0.35f, 0.35f, 0.35f, 1.0f});
+    auto pass = BlackPass();
+    pass.meshes = {Item(*sphere_, *grey, {-0.8f, 0.0f, 0.0f}, 0.5f), Item(*sphere_, *grey, {0.8f, 0.0f, 0.0f}, 0.5f)};
+    auto sideLuma = [&](const Image& image, bool left) {
+        return left ? image.Mean(0, 0, kSize / 2, kSize).x : image.Mean(kSize / 2, 0, kSize, kSize).x;
+    };
+    // A lamp in front of the left sphere that ends before the right one.
+    engine::RenderLight lamp;
+    lamp.type = engine::LightType::Point;
+    lamp.position = {-0.8f, 0.0f, -0.8f};
+    lamp.range = 1.2f;
+    pass.lights = {lamp};
+    Image image = DrawPass(pass);
+    EXPECT_GT(sideLuma(image, true), 1.0f);
+    EXPECT_LT(sideLuma(image, false), 0.05f);
+
+    // Five suns behind and one in front, besides the lamp: every one of them must count, so the
+    // right sphere is lit only by the last.
+    engine::RenderLight behind, front;
+    behind.direction = {0.0f, 0.0f, -1.0f};
+    behind.intensity = 0.2f;
+    front.direction = {0.0f, 0.0f, 1.0f};
+    pass.lights = {behind, behind, behind, behind, behind, lamp, front};
+    const int built = renderer_->Stats().meshProgramsBuilt;
+    image = DrawPass(pass);
+    EXPECT_GT(sideLuma(image, false), 2.0f);
+    EXPECT_GT(sideLuma(image, true), sideLuma(image, false) + 1.0f) << "the lamp still adds to the left";
+    EXPECT_EQ(renderer_->Stats().meshProgramsBuilt, built + 2) << "six lights on the right, seven on the left";
+}
+
 TEST_F(GlesRendererTest, GlossierSurfacesHaveATighterStrongerHighlight) {
     auto pass = BlackPass();
     engine::RenderLight sun;
@@ -399,12 +430,33 @@ TEST_F(GlesRendererTest, WithoutMultisamplingEdgesAreHard) {
     EXPECT_EQ(PartlyCovered(DrawPass(TiltedSquare(*white))), 0);
 }
 
+class WarmedUpRendererTest : public GlesRendererTest {
+protected:
+    RendererOptions Options() const override {
+        RendererOptions options = GlesRendererTest::Options();
+        options.warmUp = true;
+        return options;
+    }
+};
+
+TEST_F(WarmedUpRendererTest, LeavesNothingBehindButItsCompiledCode) {
+    const RendererStats stats = renderer_->Stats();
+    EXPECT_EQ(stats.cachedMeshes, 0u);
+    EXPECT_EQ(stats.cachedTextures, 0u);
+    int w = -1, h = -1;
+    EXPECT_TRUE(renderer_->ReadPixels(w, h).empty()) << "no frame of the game's has been drawn";
+    auto white = MakeMaterial({1.0f, 1.0f, 1.0f, 1.0f}, "Unlit");
+    EXPECT_EQ(DrawPass(TiltedSquare(*white)).At(kSize / 2, kSize / 2), engine::Vec4(255, 255, 255, 255));
+    EXPECT_EQ(renderer_->Stats().meshProgramsBuilt, stats.meshProgramsBuilt);
+}
+
 class MissingFontTest : public RenderFixture {
 protected:
     RendererOptions Options() const override {
         RendererOptions options;
         options.msaaSamples = 0;
         options.fontPath = "/nonexistent/kilnvale-font.ttf";
+        options.warmUp = false;
         return options;
     }
     void SetUp() override {

@@ -67,7 +67,7 @@ TEST_F(GlyphAtlasFontTest, GrowsThenPagesThenStartsOverKeepingGlyphsIntact) {
 
     // About sixteen 32 px glyphs fill a 128 px page.
     int grownAt = -1, pagedAt = -1, lostAt = -1;
-    const std::u32string text = U"把泥料放在转盘中央轻按压让它慢成形修施釉烧窑开拉坯陶瓷茶壶盖嘴柄印章火候";
+    const std::u32string text = U"把泥放在转盘中轻按压让它成烧窑开拉坯陶壶盖嘴印章火一万上下不与世个为乐也了事于";
     for (std::size_t i = 0; i < text.size(); ++i) {
         const AtlasGlyph g = atlas.Get(*font_, font_->GlyphIndex(text[i]), kSize);
         if (grownAt < 0 && atlas.PageSize(0) > 64) grownAt = static_cast<int>(i);

@@ -35,10 +35,12 @@ protected:
     static engine::RenderCamera LookAt(engine::Vec3 eye, engine::Vec3 target, float fovDegrees, float aspect);
     static engine::RenderFrame Frame(int width, int height);
 
-    // No multisampling by default, so pictures do not depend on whether the machine has a GPU.
+    // No multisampling by default, so pictures do not depend on whether the machine has a GPU; no
+    // warm-up, which changes no picture and would cost each test a rasteriser compile.
     virtual RendererOptions Options() const {
         RendererOptions options;
         options.msaaSamples = 0;
+        options.warmUp = false;
         return options;
     }
 

@@ -6,6 +6,8 @@
 #include "game/flow/ProcedureMain.h"
 #include "game/flow/StepManager.h"
 #include "game/hud/MainForm.h"
+#include "game/shelf/PieceCapture.h"
+#include "game/shelf/Shelf.h"
 #include "game/teapot/Teapot.h"
 
 namespace Kilnvale {
@@ -24,6 +26,9 @@ void SettlementState::OnEnter(GameFsm&) {
     } else {
         teapot->gameObject()->SetActive(false);
     }
+    // Every piece that reaches the settlement goes on the shelf.
+    if (Shelf* shelf = Shelf::Current())
+        if (auto piece = CapturePiece(*teapot, *step)) shelf->Keep(std::move(*piece));
 }
 
 void SettlementState::OnUpdate(GameFsm& fsm, float, float) {

@@ -106,6 +106,32 @@ TEST_F(TextLayoutTest, LineSpacingScalesTheDistanceBetweenBaselines) {
     EXPECT_FLOAT_EQ(step2, step1 * 2.0f);
 }
 
+TEST_F(TextLayoutTest, MeasuresWhatATextNeedsTheWayItIsLaidOut) {
+    auto needs = [&](const std::string& text, float width, float height, bool wrap = true) {
+        return MeasureText(*font_, DecodeUtf8(text), TextStyle{kSize, TextAlign::MiddleCenter, 1.0f, wrap}, width, height);
+    };
+    const float word = Width("Kilnvale");
+    const float lineHeight = Layout("A", 100.0f).lineHeight;
+    const float oneLine = Layout("A", 100.0f).blockHeight;
+    // Wrapped into two lines: as wide as the wider line, two lines tall.
+    const TextNeeds two = needs("Kilnvale Kilnvale", word * 1.5f, 200.0f);
+    EXPECT_NEAR(two.width, word, 0.01f);
+    EXPECT_NEAR(two.height, oneLine + lineHeight, 0.01f);
+    EXPECT_TRUE(two.Fits(word * 1.5f, oneLine + lineHeight));
+    EXPECT_FALSE(two.Fits(word * 1.5f, oneLine)) << "the second line falls below a one-line box";
+    // A word longer than its box is split to keep inside it; it still needs its whole width.
+    const TextNeeds split = needs("Kilnvale", word * 0.6f, 200.0f);
+    EXPECT_NEAR(split.width, word, 0.01f);
+    EXPECT_FALSE(split.Fits(word * 0.6f, 200.0f));
+    // Chinese may break between any two characters, so a long line only grows taller.
+    const TextNeeds chinese = needs("窑谷窑谷窑谷", kSize * 2.5f, 200.0f);
+    EXPECT_LE(chinese.width, kSize * 2.5f);
+    EXPECT_NEAR(chinese.height, oneLine + 2.0f * lineHeight, 0.01f);
+    // Without wrapping a line is as long as it is.
+    EXPECT_NEAR(needs("Kilnvale Kilnvale", word, 200.0f, false).width, Width("Kilnvale Kilnvale"), 0.01f);
+    EXPECT_EQ(needs("", 10.0f, 10.0f).height, 0.0f);
+}
+
 TEST(Utf8, DecodesAndReplacesMalformedBytes) {
     const std::pair<std::string, std::u32string> cases[] = {
         {"Kiln", U"Kiln"},

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "framework/settings/Settings.h"
-#include "tests/framework/settings/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace framework {
 namespace {
@@ -93,7 +93,7 @@ void WaitForWriting(const fs::path& folder, const std::string& before) {
 }
 
 TEST(SettingsCrashTest, KilledWriterLeavesAnOldOrANewCompleteFile) {
-    testing::TempFolder folder;
+    testing_support::TempFolder folder;
     const fs::path settingsFolder = folder.Path() / "kilnvale";
     const std::string path = (settingsFolder / "settings.json").string();
     {

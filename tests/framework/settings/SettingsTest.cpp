@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "tests/framework/settings/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace framework {
 namespace {
@@ -37,7 +37,7 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    testing::TempFolder folder;
+    testing_support::TempFolder folder;
     std::string path = folder.File("kilnvale/settings.json");
 };
 
@@ -89,7 +89,7 @@ TEST_F(SettingsTest, DamagedFileIsSetAsideAndDefaultsAreUsed) {
         {"{\"Name\": null}", "'Name' is null"},
     };
     for (const Case& c : cases) {
-        testing::TempFolder caseFolder;
+        testing_support::TempFolder caseFolder;
         const std::string file = caseFolder.File("settings.json");
         WriteFile(file, c.content);
 

@@ -36,6 +36,8 @@ FinishingWorld::FinishingWorld() {
     EXPECT_TRUE(tables.LoadDataTable<framework::DRUIForm>(ReadContent(table, "UIForm")).Ok());
     EXPECT_TRUE(tables.LoadDataTable<framework::DRSound>(ReadContent(table, "Sound")).Ok());
     EXPECT_TRUE(tables.LoadDataTable<framework::DRUISound>(ReadContent(table, "UISound")).Ok());
+    const int dictionary = static_cast<int>(engine::ContentKind::Localization);
+    EXPECT_TRUE(Kilnvale::GameEntry::Localization->Texts().AddDictionary(ReadContent(dictionary, "Default"), "Default").Ok());
     Kilnvale::GameEntry::Event->Subscribe(Kilnvale::StepEventArgs::EventId(), [this](void* sender, framework::GameEventArgs& e) {
         auto& step = static_cast<Kilnvale::StepEventArgs&>(e);
         reports_.push_back({sender, step.Percent, step.Done, step.GameOver});

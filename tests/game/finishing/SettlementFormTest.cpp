@@ -153,7 +153,7 @@ TEST_P(SettlementShowcaseTest, NameAndShowcasePiece) {
 INSTANTIATE_TEST_SUITE_P(Bands, SettlementShowcaseTest,
                          ::testing::Values(Showcase{"Named", "传世西瓜壶", "ShowXigua", "传世西瓜壶", "ShowXigua"},
                                            Showcase{"EmptyNameClears", "", "", "", nullptr},
-                                           Showcase{"NoNameKeepsTheScenes", std::nullopt, std::nullopt, "紫砂壶", nullptr},
+                                           Showcase{"NoNameKeepsTheScenes", std::nullopt, std::nullopt, "", nullptr},
                                            Showcase{"UnknownPiece", "某壶", "NoSuchPiece", "某壶", nullptr}),
                          [](const auto& param) { return std::string(param.param.name); });
 
@@ -192,7 +192,7 @@ TEST_F(SettlementFormTest, WithoutAnyRejectBandItLogsAndStillEnds) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->ShownBand(), nullptr);
     EXPECT_TRUE(log.HasLevel(engine::LogLevel::Error));
-    EXPECT_EQ(form->costText->text, "0万") << "the scene's texts stay";
+    EXPECT_EQ(form->costText->text, "") << "the scene's texts stay as they are, unwritten";
     world_.AdvanceSeconds(1.5f);
     EXPECT_TRUE(form->resultSeal->activeSelf()) << "the reveal still runs";
     Tap(world_.TestScene().Find("SettlementCanvas/Layout/ContinueButton"));

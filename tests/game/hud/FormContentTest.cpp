@@ -22,8 +22,10 @@ protected:
     // The keys the form's labels and lists look up.
     static std::vector<std::string> KeysOf(framework::UIFormLogic& form) {
         std::vector<std::string> keys;
-        for (auto* label : form.gameObject()->GetComponentsInChildren<Kilnvale::LocalizedText>(true))
-            keys.push_back(label->key);
+        for (auto* label : form.gameObject()->GetComponentsInChildren<Kilnvale::LocalizedText>(true)) {
+            if (!label->key.empty()) keys.push_back(label->key);
+            keys.insert(keys.end(), label->alsoShows.begin(), label->alsoShows.end());
+        }
         if (auto* hud = dynamic_cast<Kilnvale::MainForm*>(&form))
             keys.insert(keys.end(), hud->stepNameKeys.begin(), hud->stepNameKeys.end());
         if (dynamic_cast<Kilnvale::MenuForm*>(&form)) {

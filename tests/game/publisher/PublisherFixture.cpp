@@ -6,6 +6,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "framework/runtime/BaseComponent.h"
 #include "framework/runtime/FrameworkComponent.h"
+#include "game/GameTypes.h"
 #include "game/publisher/PublisherTypes.h"
 
 namespace publisher_test {
@@ -47,7 +48,8 @@ void PublisherFixture::Launch() {
     world_ = std::make_unique<testing_support::TestWorld>();
     framework_ = std::make_unique<framework::Framework>(
         world_->Engine(), framework::FrameworkOptions{std::string(KILNVALE_SOURCE_DIR) + "/content", settingsPath});
-    RegisterPublisherTypes(engine::TypeRegistry::Instance());
+    // The forms' labels are the game's own (LocalizedText), as in the game.
+    RegisterGameTypes(engine::TypeRegistry::Instance());
 }
 
 framework::SettingComponent& PublisherFixture::Settings() {

@@ -21,8 +21,9 @@ std::string Short(const std::string& name) {
 }
 }  // namespace
 
-GameWorld::GameWorld(bool noSdk) {
+GameWorld::GameWorld(bool noSdk, std::shared_ptr<framework::DataFolder> pieces) {
     Kilnvale::GameOptions options;
+    options.pieces = std::move(pieces);
     options.contentRoot = KILNVALE_SOURCE_DIR "/content";
     options.noSdk = noSdk;
     game_ = std::make_unique<Kilnvale::GameApp>(world_.Engine(), options);

@@ -11,7 +11,8 @@ namespace testing_support {
 
 class GameWorld {
 public:
-    explicit GameWorld(bool noSdk = true);
+    // `pieces`: the shelf's folder (none: one in memory for this game).
+    explicit GameWorld(bool noSdk = true, std::shared_ptr<framework::DataFolder> pieces = nullptr);
     ~GameWorld();
 
     TestWorld& World() { return world_; }

@@ -56,6 +56,9 @@ AssemblyFormWorld::AssemblyFormWorld() {
     EXPECT_TRUE(tables.LoadDataTable<framework::DRUIForm>(ReadContent(engine::ContentKind::Table, "UIForm")).Ok());
     EXPECT_TRUE(tables.LoadDataTable<framework::DRSound>(ReadContent(engine::ContentKind::Table, "Sound")).Ok());
     EXPECT_TRUE(tables.LoadDataTable<framework::DRUISound>(ReadContent(engine::ContentKind::Table, "UISound")).Ok());
+    EXPECT_TRUE(Kilnvale::GameEntry::Localization->Texts()
+                    .AddDictionary(ReadContent(engine::ContentKind::Localization, "Default"), "Default")
+                    .Ok());
 
     engine::Json document;
     std::string error;

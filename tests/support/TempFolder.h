@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace framework::testing {
+namespace testing_support {
 
 // A fresh folder under the system temp folder, removed with everything in it.
 class TempFolder {
@@ -26,4 +26,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace framework::testing
+}  // namespace testing_support

@@ -1,0 +1,17 @@
+#pragma once
+// Where the player's files go on the desktop, after the XDG base and user folder conventions.
+#include <string>
+
+namespace framework {
+
+// $variable when it holds an absolute path, else $HOME/homeRelative; empty when neither is usable.
+std::string XdgBaseFolder(const char* variable, const char* homeRelative);
+
+// $XDG_DATA_HOME/kilnvale, else ~/.local/share/kilnvale; relative "kilnvale-data" without a home.
+std::string DefaultDataPath();
+
+// A user folder named in user-dirs.dirs (kind "PICTURES", "DOCUMENTS"), else ~/homeRelative when
+// it exists, else the home folder, else "" (the working folder).
+std::string UserFolder(const std::string& kind, const std::string& homeRelative);
+
+}  // namespace framework
