@@ -30,7 +30,9 @@ std::string UsageText() {
            "  --replay FILE         play back a recording made with --record\n"
            "  --screenshot FILE     write the last frame as PNG (with --frames N)\n"
            "  --size WxH            window or render size in pixels (default 540x960)\n"
-           "  --content DIR         content folder (default: ./content)\n"
+           "  --content DIR         content folder (default: ../share/kilnvale/content beside the\n"
+           "                        program, then kilnvale/content in the XDG data folders)\n"
+           "  --uncapped            window: draw frames as fast as they come (no vsync, no cap)\n"
            "  --games N             play N games, each restart starting the next (default: 1\n"
            "                        headless or with --autoplay, no end in a window)\n"
            "  --settings FILE       keep settings in FILE (headless runs keep none by default)\n"
@@ -127,6 +129,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
                 error = "--firing is low, mid or high, not '" + o.firing + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--uncapped") {
+            o.uncapped = true;
         } else if (arg == "--no-sdk") {
             o.noSdk = true;
         } else if (arg == "--settings") {

@@ -31,6 +31,7 @@ struct Options {
     std::string exportOut;
     bool help = false;
     bool version = false;
+    bool uncapped = false;  // window: frames as fast as they come (no vsync, no cap)
     int width = 540;
     int height = 960;
 };

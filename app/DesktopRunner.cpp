@@ -6,6 +6,7 @@
 #include "engine/text/FontFace.h"
 #include "backends/desktop/DesktopPlatform.h"
 #include "backends/null/NullAudio.h"
+#include "engine/core/Log.h"
 
 namespace app {
 
@@ -13,8 +14,12 @@ int RunDesktop(const Options& options, Session& session) {
     backends::DesktopOptions desktop;
     desktop.width = options.width;
     desktop.height = options.height;
-    desktop.fontPath = engine::FontFace::ContentFont(
-        options.contentDir.empty() ? engine::ContentLibrary::DefaultRoot() : options.contentDir);
+    desktop.vsync = !options.uncapped;
+    const std::string contentRoot = options.contentDir.empty() ? engine::ContentLibrary::DefaultRoot() : options.contentDir;
+    desktop.fontPath = engine::FontFace::ContentFont(contentRoot);
+    std::string iconError;
+    desktop.icon = engine::ContentLibrary(contentRoot).GetTexture("app/icon", iconError);
+    if (!desktop.icon) engine::Log::Warning("Window icon: " + iconError);
     std::string error;
     auto platform = backends::OpenDesktop(desktop, error);
     if (!platform) {

@@ -14,8 +14,9 @@ struct DesktopOptions {
     int height = 960;
     std::string title = "Kilnvale";
     bool fullscreen = false;
-    bool vsync = true;
+    bool vsync = true;  // see WindowOptions
     bool visible = true;
+    std::shared_ptr<const engine::Texture> icon;
     bool audio = true;     // false: no device is opened, Audio() is null
     int msaaSamples = -1;  // see RendererOptions
     std::string fontPath;  // empty: $KILNVALE_FONT or the content's MainFont

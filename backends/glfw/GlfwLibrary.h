@@ -12,6 +12,9 @@ public:
     static bool Start(std::string& why);
     // The last error GLFW reported, for one-line failure messages.
     static std::string LastError();
+    // True once the process was asked to end (SIGTERM, as at logout, or SIGINT): windows then
+    // close as by their close button, so the game ends its own way and keeps the settings.
+    static bool TerminationRequested();
 };
 
 }  // namespace backends

@@ -4,7 +4,9 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include "backends/glfw/GlfwLibrary.h"
@@ -27,6 +29,9 @@ GLFWwindow* CreateGlesWindow(int width, int height, const std::string& title, bo
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
     glfwWindowHint(GLFW_STENCIL_BITS, 8);
+    // The desktop entry names this class (StartupWMClass), so the menu's icon goes with the window.
+    glfwWindowHintString(GLFW_X11_CLASS_NAME, "Kilnvale");
+    glfwWindowHintString(GLFW_X11_INSTANCE_NAME, "kilnvale");
     return glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
 }
 
@@ -74,6 +79,9 @@ std::unique_ptr<GlfwWindow> GlfwWindow::Create(const WindowOptions& options, std
     std::unique_ptr<GlfwWindow> result(new GlfwWindow(window));
     result->MakeCurrent();
     glfwSwapInterval(options.vsync ? 1 : 0);
+    result->paced_ = options.vsync;
+    result->UpdateRefreshRate();
+    if (options.icon) result->SetIcon(*options.icon);
     if (options.fullscreen) result->SetFullscreen(true);
     return result;
 }
@@ -96,10 +104,11 @@ bool GlfwWindow::PollEvents(engine::InputFeed& feed) {
     glfwPollEvents();
     for (const auto& e : pending_) feed.PushFromSurface(e);
     pending_.clear();
-    return !glfwWindowShouldClose(window_);
+    return !glfwWindowShouldClose(window_) && !GlfwLibrary::TerminationRequested();
 }
 
-void GlfwWindow::WaitEvents() { glfwWaitEvents(); }
+// With a timeout: a signal does not end GLFW's wait, and a request to end must still be seen.
+void GlfwWindow::WaitEvents() { glfwWaitEventsTimeout(0.5); }
 
 bool GlfwWindow::TakeRedrawRequest() { return std::exchange(redraw_, false); }
 
@@ -134,7 +143,28 @@ int GlfwWindow::FramebufferHeight() const {
     return h;
 }
 
-void GlfwWindow::SwapBuffers() { glfwSwapBuffers(window_); }
+void GlfwWindow::SwapBuffers() {
+    glfwSwapBuffers(window_);
+    if (!paced_) return;
+    const double wait = pacer_.AfterSwap(glfwGetTime());
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+void GlfwWindow::UpdateRefreshRate() {
+    GLFWmonitor* monitor = glfwGetWindowMonitor(window_);
+    if (!monitor) monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    pacer_.SetRefreshRate(mode ? mode->refreshRate : 0.0);
+}
+
+void GlfwWindow::SetIcon(const engine::Texture& icon) {
+    const auto size = static_cast<std::size_t>(icon.Width()) * static_cast<std::size_t>(icon.Height()) * 4;
+    if (icon.Width() <= 0 || icon.Height() <= 0 || icon.Pixels().size() != size) return;
+    // GLFW copies the pixels and wants them writable; the texture's stay shared and constant.
+    std::vector<unsigned char> pixels(icon.Pixels().begin(), icon.Pixels().end());
+    GLFWimage image{icon.Width(), icon.Height(), pixels.data()};
+    glfwSetWindowIcon(window_, 1, &image);
+}
 
 double GlfwWindow::TimeSeconds() const { return glfwGetTime(); }
 
@@ -160,6 +190,7 @@ void GlfwWindow::SetFullscreen(bool fullscreen) {
         glfwSetWindowMonitor(window_, nullptr, windowedX_, windowedY_, windowedWidth_, windowedHeight_, 0);
     }
     fullscreen_ = fullscreen;
+    UpdateRefreshRate();
 }
 
 engine::Vec2 GlfwWindow::ToFramebuffer(double windowX, double windowY) const {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "backends/glfw/FramePacer.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/Platform.h"
 
 struct GLFWwindow;
@@ -15,8 +17,11 @@ struct WindowOptions {
     int height = 960;
     std::string title = "Kilnvale";
     bool fullscreen = false;
+    // At the display's rate: vsync where the driver has it, else a wait to each frame's deadline.
+    // False: frames as fast as they come (render tests, benchmarks).
     bool vsync = true;
     bool visible = true;
+    std::shared_ptr<const engine::Texture> icon;  // none: the desktop's default
 };
 
 class GlfwWindow : public engine::IWindow {
@@ -33,6 +38,7 @@ public:
     bool PollEvents(engine::InputFeed& feed) override;
     int FramebufferWidth() const override;
     int FramebufferHeight() const override;
+    // Presents the frame, then waits for the next frame's deadline when the swap did not.
     void SwapBuffers() override;
     double TimeSeconds() const override;
     void SetTitle(const std::string& title) override;
@@ -46,6 +52,8 @@ public:
     // Asks for the input focus (the window manager may refuse).
     void Focus();
     bool IsFullscreen() const { return fullscreen_; }
+    // The rate frames are paced to, in Hz.
+    double RefreshRate() const { return 1.0 / pacer_.Period(); }
     // Makes this window's GL context current on the calling thread.
     void MakeCurrent();
     // Window coordinates (origin top-left, y down) to framebuffer pixels with y up.
@@ -61,8 +69,14 @@ private:
     static void OnRefresh(GLFWwindow* window);
     void SetLifecycle(bool iconified, bool focused);
 
+    void SetIcon(const engine::Texture& icon);
+    // The rate of the monitor the window is shown on (the primary one when windowed).
+    void UpdateRefreshRate();
+
     GLFWwindow* window_ = nullptr;
     std::vector<engine::InputEvent> pending_;
+    bool paced_ = true;
+    FramePacer pacer_;
     bool fullscreen_ = false;
     // Focused until told otherwise: a window opened without a window manager never hears it got
     // the focus.

@@ -9,6 +9,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/assets/AudioCodec.h"
 #include "engine/assets/ImageCodec.h"
+#include "engine/content/ContentRoot.h"
 #include "engine/content/DocumentLoader.h"
 #include "engine/content/DocumentText.h"
 #include "engine/content/MaterialDocument.h"
@@ -47,15 +48,7 @@ std::shared_ptr<A> Answer(std::string& error, Load load) {
 
 }  // namespace
 
-std::string ContentLibrary::DefaultRoot() {
-    if (const char* env = std::getenv("KILNVALE_CONTENT"); env && *env) return env;
-    std::error_code ec;
-    if (fs::is_directory("content", ec)) return "content";
-#ifdef KILNVALE_SOURCE_DIR
-    if (fs::is_directory(KILNVALE_SOURCE_DIR "/content", ec)) return KILNVALE_SOURCE_DIR "/content";
-#endif
-    return "content";
-}
+std::string ContentLibrary::DefaultRoot() { return FindContentRoot(CurrentContentRootInputs()); }
 
 ContentLibrary::ContentLibrary(std::string root) : root_(std::move(root)) {
     while (root_.size() > 1 && root_.back() == '/') root_.pop_back();

@@ -15,8 +15,7 @@ namespace engine {
 
 class ContentLibrary : public IAssetProvider {
 public:
-    // $KILNVALE_CONTENT when set; else "content" in the working folder when it exists; else the
-    // source tree's content folder.
+    // $KILNVALE_CONTENT when set; else the first content folder found (see ContentRoot.h).
     static std::string DefaultRoot();
 
     explicit ContentLibrary(std::string root = DefaultRoot());
