@@ -54,7 +54,6 @@ bool EnumFromName(const std::string& name, E& out) {
 // Reads fields and keeps the first problem, naming the field.
 class Reader {
 public:
-    explicit Reader(const Json& doc) : doc_(doc) {}
     bool Failed() const { return !error_.empty(); }
     const std::string& Error() const { return error_; }
     void Fail(const std::string& message) {
@@ -114,7 +113,6 @@ public:
     }
 
 private:
-    const Json& doc_;
     std::string error_;
 };
 
@@ -234,7 +232,7 @@ bool PieceFile::Decode(const std::string& text, Piece& piece, std::string& error
         error = "not a piece file (no \"format\": \"kilnvale-piece\")";
         return false;
     }
-    Reader r(doc);
+    Reader r;
     const std::int64_t version = r.Integer(doc, "version", 1, 1 << 30);
     if (r.Failed()) {
         error = r.Error();
