@@ -45,6 +45,9 @@ std::string UsageText() {
            "  --speed N             with fixed steps (headless, --autoplay): N frames of the game\n"
            "                        for each frame shown (default 1)\n"
            "    --level N --skill best|good|poor --firing low|mid|high\n"
+           "  --chaos SEED          headless: the bot plays with random taps, holds, drags, second\n"
+           "                        fingers, pauses, language switches and quits (with --games N);\n"
+           "                        reports how far each game got and fails on any error logged\n"
            "  --scene NAME          play a content scene as it is (e.g. Sample) instead of the game\n"
            "  --check-content       load every content document and report problems\n"
            "  --version             print the version\n"
@@ -111,6 +114,15 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
             if (!value(o.scene)) return std::nullopt;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--chaos") {
+            if (!value(v)) return std::nullopt;
+            std::uint64_t seed = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (ec != std::errc() || p != v.data() + v.size()) {
+                error = "--chaos needs a seed (a whole number), not '" + v + "'";
+                return std::nullopt;
+            }
+            o.chaos = seed;
         } else if (arg == "--level") {
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, o.level) || o.level < 0) {
@@ -157,6 +169,10 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
             error = "unknown option '" + arg + "' (see kilnvale --help)";
             return std::nullopt;
         }
+    }
+    if (o.chaos && (o.autoplay || !o.headless)) {
+        error = "--chaos plays headless games of its own: use it with --headless and without --autoplay";
+        return std::nullopt;
     }
     if (!o.exportPiece.empty() && (o.exportFormat.empty() || o.exportOut.empty())) {
         error = "--export-piece needs --format glb|stl|png and --out FILE";

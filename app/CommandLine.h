@@ -1,5 +1,6 @@
 #pragma once
 // The kilnvale command line.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,7 @@ struct Options {
     bool checkContent = false;
     bool noSdk = false;
     bool autoplay = false;
+    std::optional<std::uint64_t> chaos;  // --chaos SEED: the bot plays with random mischief
     int level = 0;
     std::string skill = "best";   // best | good | poor
     std::string firing = "low";   // low | mid | high

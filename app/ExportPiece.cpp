@@ -19,6 +19,10 @@ int ExportPiece(const Options& options) {
     using Kilnvale::ExportFormat;
     const ExportFormat format = *Kilnvale::PieceExporter::ParseFormat(options.exportFormat);
     const std::string data = options.dataDir.empty() ? framework::DefaultDataPath() : options.dataDir;
+    if (data.empty()) {
+        std::fprintf(stderr, "kilnvale: no home folder, so no shelf to export from (use --data DIR)\n");
+        return 1;
+    }
     framework::DiskDataFolder folder(data + "/shelf");
     Kilnvale::Shelf shelf(folder);
     shelf.Load();

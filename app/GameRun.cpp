@@ -1,8 +1,12 @@
 #include "app/GameRun.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 
+#include "app/StopSignal.h"
 #include "engine/render/Screenshot.h"
 
 namespace app {
@@ -26,16 +30,17 @@ bool GameRun::Begin(std::string& error) {
         return false;
     }
     const int replayFrames = static_cast<int>(replay_.Frames().size());
+    // A replay runs its recorded frames; an autoplay game runs to its restart, within ten minutes of
+    // game time a game (many games may not overflow that); anything else 600 frames.
+    constexpr int kFramesPerGame = 36000;
     if (options_.frames > 0 || (options_.frames == 0 && !platform_.window))
         budget_ = options_.frames;
     else if (platform_.window)
         budget_ = -1;
-    // A replay runs its recorded frames; an autoplay game runs to its restart, within ten minutes of
-    // game time a game; anything else 600 frames.
     else if (!options_.replayFile.empty())
         budget_ = replayFrames;
-    else if (options_.autoplay)
-        budget_ = 36000 * games_;
+    else if (options_.autoplay || options_.chaos)
+        budget_ = games_ > INT_MAX / kFramesPerGame ? INT_MAX : kFramesPerGame * games_;
     else
         budget_ = 600;
     if (platform_.window) platform_.window->SetSuspendListener([this](bool suspended) { SetSuspended(suspended); });
@@ -52,6 +57,7 @@ bool GameRun::StartGame(std::string& error) {
     eo.audio = platform_.audio;
     eo.screenWidth = platform_.window ? platform_.window->FramebufferWidth() : options_.width;
     eo.screenHeight = platform_.window ? platform_.window->FramebufferHeight() : options_.height;
+    eo.canQuit = platform_.window && platform_.window->CanQuit();
     engine_ = std::make_unique<engine::Engine>(eo);
     if (!session_.Start(*engine_, error)) {
         session_.Stop();
@@ -152,6 +158,16 @@ bool GameRun::Step(bool draw) {
     if (!options_.recordFile.empty()) record_.Add(dt, engine.GetInput().FrameEvents());
     session_.AfterFrame(engine);
     ++frame_;
+    // Taken before the game ends: the session forgets it with the game.
+    failure_ = session_.Failure();
+    if (!failure_.empty()) {
+        Finish(1);
+        return false;
+    }
+    if (StopSignalled()) {
+        Finish(0);
+        return false;
+    }
 
     if (window && !options_.screenshotFile.empty() && options_.frames > 0 && frame_ >= options_.frames) {
         if (DrawsLastFrameOnly() && platform_.renderer) platform_.renderer->Render(engine.BuildRenderFrame());
@@ -195,8 +211,12 @@ int GameRun::End() {
     line["time"] = gameTime_;
     line["games"] = gamesStarted_;
     for (auto it = summary_.begin(); it != summary_.end(); ++it) line[it.key()] = it.value();
-    std::printf("%s\n", line.dump().c_str());
-    std::fflush(stdout);
+    // A summary nobody can read is a failed run, not a quiet one (a full disk, say).
+    if (std::printf("%s\n", line.dump().c_str()) < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "kilnvale: the summary line could not be written: %s\n", std::strerror(errno));
+        return exitCode_ = 1;
+    }
+    if (!failure_.empty()) std::fprintf(stderr, "kilnvale: %s\n", failure_.c_str());
     return exitCode_;
 }
 

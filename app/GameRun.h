@@ -75,6 +75,7 @@ private:
     bool finished_ = false;
     bool ended_ = false;
     int exitCode_ = 0;
+    std::string failure_;  // why the session failed the run (see Session::Failure)
 };
 
 }  // namespace app

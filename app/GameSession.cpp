@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "engine/content/ContentLibrary.h"
+#include "engine/core/Log.h"
 #include "framework/runtime/BaseComponent.h"
 #include "framework/runtime/FsmComponent.h"
 #include "game/flow/ApplicationRestart.h"
@@ -14,6 +15,25 @@
 
 namespace app {
 
+// The first error any game logs: a chaos game that logs one has failed, whatever it reached.
+class ErrorWatch : public engine::ILogSink {
+public:
+    void Write(const engine::LogRecord& record) override {
+        if (record.level == engine::LogLevel::Error && first.empty()) first = record.message;
+    }
+    std::string first;
+};
+
+GameSession::GameSession(Kilnvale::GameOptions options, std::uint64_t chaosSeed)
+    : options_(std::move(options)), chaosSeed_(chaosSeed), errors_(std::make_shared<ErrorWatch>()) {
+    if (!options_.pieces) options_.pieces = std::make_shared<framework::MemoryDataFolder>();
+    engine::Log::AddSink(errors_);
+}
+
+GameSession::~GameSession() {
+    if (errors_) engine::Log::RemoveSink(errors_);
+}
+
 bool GameSession::Start(engine::Engine& engine, std::string& error) {
     engine::ContentLibrary probe(options_.contentRoot.empty() ? engine::ContentLibrary::DefaultRoot() : options_.contentRoot);
     if (probe.FindFile(engine::ContentKind::Config, "DefaultConfig").empty()) {
@@ -22,18 +42,48 @@ bool GameSession::Start(engine::Engine& engine, std::string& error) {
     }
     game_ = std::make_unique<Kilnvale::GameApp>(engine, options_);
     if (autoplay_) bot_ = std::make_unique<AutoplayBot>(*autoplay_);
+    if (chaosSeed_) {
+        // Each game its own seed, level, skill and firing, all from the seed.
+        const std::uint64_t seed = *chaosSeed_ + reached_.size();
+        AutoplayOptions a;
+        a.level = static_cast<int>(seed % 3);
+        a.skill = static_cast<AutoplayOptions::Skill>((seed / 3) % 3);
+        a.firing = static_cast<AutoplayOptions::Firing>((seed / 9) % 3);
+        chaos_ = std::make_unique<ChaosBot>(seed, a);
+    }
     return true;
 }
 
 void GameSession::BeforeFrame(engine::Engine& engine) {
     if (bot_) bot_->BeforeFrame(engine);
+    if (chaos_) chaos_->BeforeFrame(engine);
 }
 
 bool GameSession::QuitRequested() const {
-    return framework::BaseComponent::RequestedShutdown() == framework::ShutdownType::Quit;
+    // A quit ends one chaos game, not the run.
+    return !chaosSeed_ && framework::BaseComponent::RequestedShutdown() == framework::ShutdownType::Quit;
 }
 
-bool GameSession::RestartRequested() const { return Kilnvale::ApplicationRestart::Requested(); }
+bool GameSession::RestartRequested() const {
+    const bool quit = framework::BaseComponent::RequestedShutdown() == framework::ShutdownType::Quit;
+    return Kilnvale::ApplicationRestart::Requested() || (chaosSeed_ && (quit || (chaos_ && chaos_->QuitRequested())));
+}
+
+std::string GameSession::Failure() const {
+    if (bot_ && !bot_->Failure().empty()) return bot_->Failure();
+    if (chaos_ && !chaos_->Failure().empty()) return chaos_->Failure();
+    if (errors_ && !errors_->first.empty())
+        return "chaos game " + std::to_string(reached_.size() + 1) + " (seed " + std::to_string(*chaosSeed_ + reached_.size()) +
+               ") logged an error: " + errors_->first;
+    return {};
+}
+
+void GameSession::Stop() {
+    if (chaos_) reached_.push_back(chaos_->Reached());
+    game_.reset();
+    bot_.reset();
+    chaos_.reset();
+}
 
 namespace {
 std::string ShortTypeName(const std::string& name) {
@@ -75,6 +125,14 @@ void GameSession::WriteSummary(nlohmann::ordered_json& s) const {
     if (bot_) s["firing"] = bot_->FiringName();
     const Kilnvale::Shelf* shelf = Kilnvale::Shelf::Current();
     s["piece"] = shelf && !shelf->LastKept().empty() ? nlohmann::ordered_json(shelf->LastKept()) : nlohmann::ordered_json();
+    if (chaosSeed_) {
+        // How far each game got, in order; the one under way last.
+        nlohmann::ordered_json games = nlohmann::ordered_json::array();
+        for (const std::string& r : reached_) games.push_back(r);
+        if (chaos_) games.push_back(chaos_->Reached());
+        s["chaosSeed"] = *chaosSeed_;
+        s["reached"] = games;
+    }
 }
 
 }  // namespace app

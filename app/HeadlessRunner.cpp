@@ -2,12 +2,15 @@
 
 #include "app/GameRun.h"
 #include "app/Runners.h"
+#include "app/StopSignal.h"
 #include "backends/null/NullAudio.h"
 #include "backends/null/NullRenderer.h"
 
 namespace app {
 
 int RunHeadless(const Options& options, Session& session) {
+    // SIGTERM ends a headless run as its budget would: recording and summary line still written.
+    CatchStopSignals();
     backends::NullAudio audio;
     backends::NullRenderer renderer;
     GameRun run(options, session, RunPlatform{nullptr, &renderer, &audio});

@@ -23,6 +23,9 @@ public:
     // The game asked to end (quit) or to start again (restart).
     virtual bool QuitRequested() const { return false; }
     virtual bool RestartRequested() const { return false; }
+    // Why the run failed, or empty: a refused option found only once the game runs, an error
+    // logged in a chaos game. The runners stop at once and exit non-zero.
+    virtual std::string Failure() const { return {}; }
     // Before the engine goes: everything the session made is released.
     virtual void Stop() {}
     virtual void WriteSummary(nlohmann::ordered_json& summary) const = 0;

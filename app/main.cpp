@@ -16,6 +16,7 @@
 #include "framework/storage/UserFolders.h"
 #include "game/GameContentChecks.h"
 #include "game/GameTypes.h"
+#include "game/publisher/AnalyticsLog.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace {
@@ -68,10 +69,14 @@ int main(int argc, char** argv) {
     // The shelf's folder outlives each game, so that the games of one headless run share it.
     if (!options.dataDir.empty())
         game.pieces = std::make_shared<framework::DiskDataFolder>(options.dataDir + "/shelf");
-    else if (options.headless)
+    else if (options.headless || framework::DefaultDataPath().empty())
         game.pieces = std::make_shared<framework::MemoryDataFolder>();
     else
         game.pieces = std::make_shared<framework::DiskDataFolder>(framework::DefaultDataPath() + "/shelf");
+    // Headless runs (tests, demos, the bot) leave the player's analytics alone.
+    game.analyticsPath = options.headless ? std::string() : Kilnvale::AnalyticsLog::DefaultPath();
+    if (!options.headless && game.settingsPath.empty())
+        engine::Log::Warning("No home folder: settings and the shelf are kept in memory only for this run.");
     std::unique_ptr<app::Session> sessionOwner;
     if (!options.scene.empty())
         sessionOwner = std::make_unique<app::SampleSession>(options.contentDir, options.scene);
@@ -88,7 +93,8 @@ int main(int argc, char** argv) {
                                                   : app::AutoplayOptions::Firing::Low;
             autoplay = a;
         }
-        sessionOwner = std::make_unique<app::GameSession>(game, autoplay);
+        sessionOwner = options.chaos ? std::make_unique<app::GameSession>(game, *options.chaos)
+                                     : std::make_unique<app::GameSession>(game, autoplay);
     }
     app::Session& session = *sessionOwner;
     if (options.headless) return app::RunHeadless(options, session);

@@ -8,6 +8,7 @@
 #include "game/GameTypes.h"
 #include "game/flow/ApplicationRestart.h"
 #include "game/flow/GameEntry.h"
+#include "game/flow/GamePause.h"
 #include "game/flow/ProcedureChangeScene.h"
 #include "game/flow/ProcedureLaunch.h"
 #include "game/flow/ProcedureMain.h"
@@ -31,7 +32,9 @@ GameApp::GameApp(engine::Engine& engine, const GameOptions& options) {
     RegisterGameTypes(engine::TypeRegistry::Instance());
     framework::BaseComponent::ClearShutdownRequest();
     ApplicationRestart::Clear();
+    GamePause::Reset();
     QuilletSDKHelper::SetForceNoSdk(options.noSdk);
+    QuilletSDKHelper::SetAnalyticsPath(options.analyticsPath);
     pieces_ = options.pieces ? options.pieces : std::make_shared<framework::MemoryDataFolder>();
     shelf_ = std::make_unique<Shelf>(*pieces_);
     shelf_->Load();
@@ -43,6 +46,7 @@ GameApp::GameApp(engine::Engine& engine, const GameOptions& options) {
     ui->AddUIGroup("Default", 10);
     ui->AddUIGroup("HUD", 20);
     ui->AddUIGroup("Dialog", 30);
+    ui->AddUIGroup("Pause", 40);
     auto* entities = framework::GameFrameworkEntry::GetComponent<framework::EntityComponent>();
     entities->AddEntityGroup("PotteryItem");
     entities->AddEntityGroup("Effect");

@@ -3,8 +3,15 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/core/JsonLimits.h"
+#include "engine/scene/TypeRegistry.h"
+#include "framework/core/JsonText.h"
+#include "game/flow/AssetUtility.h"
 #include "engine/content/DocumentLoader.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "framework/config/Config.h"
 #include "framework/datatable/DataTable.h"
@@ -15,9 +22,9 @@
 #include "framework/datatable/rows/DRUIForm.h"
 #include "framework/datatable/rows/DRUISound.h"
 #include "framework/localization/Localization.h"
-#include "game/flow/Constant.h"
-#include "engine/render/Camera.h"
+#include "game/finishing/NumberText.h"
 #include "game/flow/CommonUtility.h"
+#include "game/flow/Constant.h"
 #include "game/flow/StepManager.h"
 #include "game/TextFitCheck.h"
 
@@ -34,8 +41,21 @@ void AddErrorsOf(const engine::LoadResult<>& result, const std::string& file, Er
     for (const ContentError& e : result.errors) errors.push_back({file, "", "", e.ToString()});
 }
 
+// What a table row names, as the game looks it up: a scene, a form or entity template, a sound.
+struct RowAsset {
+    ContentKind kind;
+    std::string (*name)(const std::string& assetName);
+};
+std::string Same(const std::string& name) { return name; }
+std::string FormTemplate(const std::string& name) { return AssetUtility::GetUIFormAsset(name); }
+std::string EntityTemplate(const std::string& name) { return AssetUtility::GetEntityAsset(name); }
+
+// Loads the table, then checks that every id the game asks for has a row whose asset exists: a
+// missing one leaves the game waiting for a form or a scene that never comes. Rows the game never
+// asks for are left alone.
 template <class Row>
-void CheckTable(ContentLibrary& lib, const std::string& name, Errors& errors) {
+void CheckTable(ContentLibrary& lib, const std::string& name, RowAsset asset, std::initializer_list<int> gameIds,
+                Errors& errors) {
     std::string text, error;
     const std::string file = lib.FindFile(ContentKind::Table, name);
     if (!lib.ReadText(ContentKind::Table, name, text, error)) {
@@ -43,16 +63,47 @@ void CheckTable(ContentLibrary& lib, const std::string& name, Errors& errors) {
         return;
     }
     framework::DataTable<Row> table(name);
-    AddErrorsOf(table.Load(text), file, errors);
+    if (engine::LoadResult<> loaded = table.Load(text); !loaded) {
+        AddErrorsOf(loaded, file, errors);
+        return;
+    }
+    for (int id : gameIds) {
+        const Row* row = table.GetDataRow(id);
+        if (!row) {
+            errors.push_back({file, "", "", "no row " + std::to_string(id) + ", which the game uses"});
+            continue;
+        }
+        const std::string assetName = asset.name(row->assetName);
+        if (lib.FindFile(asset.kind, assetName).empty())
+            errors.push_back({file, "", "row " + std::to_string(id) + ".AssetName", lib.MissingMessage(asset.kind, assetName)});
+    }
 }
 
 void CheckTables(ContentLibrary& lib, Errors& errors) {
-    CheckTable<framework::DREntity>(lib, "Entity", errors);
-    CheckTable<framework::DRMusic>(lib, "Music", errors);
-    CheckTable<framework::DRScene>(lib, "Scene", errors);
-    CheckTable<framework::DRSound>(lib, "Sound", errors);
-    CheckTable<framework::DRUIForm>(lib, "UIForm", errors);
-    CheckTable<framework::DRUISound>(lib, "UISound", errors);
+    namespace S = Constant::Sound;
+    namespace U = Constant::UISound;
+    namespace E = Constant::EntityType;
+    namespace C = Constant::ConfigSceneId;
+    auto form = [](UIFormId id) { return static_cast<int>(id); };
+    CheckTable<framework::DREntity>(lib, "Entity", {ContentKind::Template, EntityTemplate},
+                                    {E::PotteryTeapot, E::PotteryTeapot1, E::PotteryTeapot2},
+                                    errors);
+    CheckTable<framework::DRMusic>(lib, "Music", {ContentKind::Sound, Same}, {1, 2, 3}, errors);
+    CheckTable<framework::DRScene>(lib, "Scene", {ContentKind::Scene, Same},
+                                   {C::StepFiring, C::Settlement},
+                                   errors);
+    CheckTable<framework::DRSound>(lib, "Sound", {ContentKind::Sound, Same},
+                                   {S::aumud, S::aurotate, S::audrag, S::audrill, S::aucut, S::auset, S::aucover, S::aupress,
+                                    S::aufire, S::audesk, S::auaround, S::aufall, S::auok, S::aubow, S::au321, S::aufire1},
+                                   errors);
+    CheckTable<framework::DRUIForm>(lib, "UIForm", {ContentKind::Template, FormTemplate},
+                                    {form(UIFormId::DialogForm), form(UIFormId::MenuForm), form(UIFormId::SettingForm),
+                                     form(UIFormId::AboutForm), form(UIFormId::MainForm), form(UIFormId::FlatForm),
+                                     form(UIFormId::DeformForm), form(UIFormId::HoleForm), form(UIFormId::SealForm),
+                                     form(UIFormId::FiringForm), form(UIFormId::CompForm), form(UIFormId::MessageForm)},
+                                    errors);
+    CheckTable<framework::DRUISound>(lib, "UISound", {ContentKind::Sound, Same}, {U::auclick, U::aucomple, U::aushow, U::auchose},
+                                     errors);
 }
 
 void CheckConfigAndDictionary(ContentLibrary& lib, Errors& errors) {
@@ -63,8 +114,22 @@ void CheckConfigAndDictionary(ContentLibrary& lib, Errors& errors) {
     } else {
         framework::Config config;
         AddErrorsOf(config.AddConfigs(text, "DefaultConfig"), configFile, errors);
-        for (const char* key : {"Scene.Menu", "Scene.Main"})
-            if (!config.HasConfig(key)) errors.push_back({configFile, "", key, "missing configuration value"});
+        // The scene ids are read as integers, and a scene id must name a row of the scene table.
+        framework::DataTable<framework::DRScene> scenes("Scene");
+        std::string tableText;
+        const bool haveScenes = lib.ReadText(ContentKind::Table, "Scene", tableText, error) && scenes.Load(tableText);
+        nlohmann::json document;
+        framework::ParseJsonText(text, document);
+        for (const char* key : {"Scene.Menu", "Scene.Main"}) {
+            const auto value = document.is_object() ? document.find(key) : document.end();
+            std::int32_t id = 0;
+            if (!config.HasConfig(key) || value == document.end())
+                errors.push_back({configFile, "", key, "missing configuration value"});
+            else if (!engine::JsonToInteger(*value, id))
+                errors.push_back({configFile, "", key, "expected a scene id (an integer), found " + value->dump()});
+            else if (haveScenes && !scenes.HasDataRow(id))
+                errors.push_back({configFile, "", key, "no row " + std::to_string(id) + " in the scene table"});
+        }
     }
     const std::string dictFile = lib.FindFile(ContentKind::Localization, "Default");
     if (!lib.ReadText(ContentKind::Localization, "Default", text, error)) {
@@ -95,6 +160,16 @@ void CheckLevels(ContentLibrary& lib, Errors& errors) {
                 errors.push_back({file, "Step", field, "no result band holds " + std::to_string(percent) + "%"});
                 break;
             }
+        // The settlement subtracts in single precision; the player subtracts what is written.
+        for (std::size_t i = 0; i < config.results.size(); ++i) {
+            const LevelResultConfig& band = config.results[i];
+            const std::string shown = NumberText::Revenue(band.showCost, band.showPrice);
+            const std::string written = NumberText::WrittenRevenue(band.showCost, band.showPrice);
+            if (shown != written)
+                errors.push_back({file, "Step", field + ".results[" + std::to_string(i) + "]",
+                                  "the revenue shows as " + shown + " where " + NumberText::General(band.showPrice) + " - " +
+                                      NumberText::General(band.showCost) + " is " + written + "; choose a cost and price whose difference prints exactly"});
+        }
     }
 }
 
@@ -143,12 +218,61 @@ void CheckMainScene(ContentLibrary& lib, Errors& errors) {
 }
 }  // namespace
 
+// Every clip event must reach a method of the animated object, and the events that let a player
+// act must be there at all: without them a step waits for a call that never comes.
+void CheckClipEvents(ContentLibrary& lib, Errors& errors) {
+    const engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
+    std::set<std::string> called;
+    auto checkObject = [&](engine::GameObject& object, const std::string& file, const std::string& path, auto& self) -> void {
+        for (auto* animation : object.GetComponents<engine::Animation>()) {
+            std::vector<const engine::AnimationClip*> clips;
+            if (animation->clip) clips.push_back(animation->clip.get());
+            for (const auto& clip : animation->clips)
+                if (clip) clips.push_back(clip.get());
+            for (const engine::AnimationClip* clip : clips) {
+                if (clip->length <= 0.0f && clip->curves.empty() && clip->events.empty())
+                    errors.push_back({file, path, "Animation", "clip '" + clip->name + "' is empty"});
+                for (const auto& event : clip->events) {
+                    called.insert(event.function);
+                    bool found = false;
+                    for (auto& component : object.Components()) {
+                        const engine::Component& c = *component;
+                        if (const engine::TypeInfo* info = registry.Find(typeid(c)); info && info->FindMethod(event.function))
+                            found = true;
+                    }
+                    if (!found)
+                        errors.push_back({file, path, "Animation",
+                                          "clip '" + clip->name + "' calls '" + event.function + "', which no component of the object has"});
+                    if (event.time > clip->length)
+                        errors.push_back({file, path, "Animation",
+                                          "clip '" + clip->name + "' calls '" + event.function + "' after its end"});
+                }
+            }
+        }
+        for (auto& child : object.children()) self(*child, file, path + "/" + child->name(), self);
+    };
+    for (const auto& name : lib.List(ContentKind::Scene)) {
+        auto scene = lib.LoadScene(name);
+        for (auto& root : scene.value) checkObject(*root, lib.FindFile(ContentKind::Scene, name), root->name(), checkObject);
+    }
+    for (const auto& name : lib.List(ContentKind::Template)) {
+        auto made = lib.InstantiateTemplate(name);
+        if (made.value) checkObject(*made.value, lib.FindFile(ContentKind::Template, name), made.value->name(), checkObject);
+    }
+    // The tool takes input, strikes, and the wheel step starts, only when these are called.
+    for (const char* needed : {"EnableFlat", "OnFlatDone", "OnMoveDone"})
+        if (!called.contains(needed))
+            errors.push_back({lib.FolderPath(ContentKind::Clip), "", "", std::string("no clip calls '") + needed +
+                                                                           "': its step can never be played"});
+}
+
 void AddGameContentChecks() {
     engine::AddContentCheck({"game.tables", CheckTables});
     engine::AddContentCheck({"game.config", CheckConfigAndDictionary});
     engine::AddContentCheck({"game.levels", CheckLevels});
     engine::AddContentCheck({"game.levelTeapots", CheckLevelTeapots});
     engine::AddContentCheck({"game.mainScene", CheckMainScene});
+    engine::AddContentCheck({"game.clipEvents", CheckClipEvents});
     engine::AddContentCheck({"game.textFit", CheckTextFit});
 }
 

@@ -66,6 +66,7 @@ bool MakeSettlement(const ft::Font& font, const std::filesystem::path& dir) {
     const ft::WordStyle ashInk{ft::Hex(0x5b534e), ft::Hex(0x2f2926), ft::Hex(0xe9e4de), 3.0f, ft::Hex(0x000000, 0.25f), 5.0f, 6.0f, 1.5f};
     const ft::WordStyle ashSmall{ft::Hex(0x6f6660), ft::Hex(0x6f6660), ft::Hex(0, 0), 0.0f, ft::Hex(0, 0), 0, 1, 0.4f};
     ok = Write(ft::Title(font, "", "", ashInk, ashSmall, ft::Hex(0x8d837c)), dir / "failed_title.png") && ok;
+    ok = Write(ft::Title(font, "", "", ashInk, ashSmall, ft::Hex(0x8d837c)), dir / "reject_title.png") && ok;
 
     // Grades by TeapotResult: FeiPin, PuTong, JingPin, JiPin, ChuanQi.
     struct Grade {

@@ -532,6 +532,29 @@ def ui_icons():
     c.save("icon_language")
 
 
+def guide():
+    # The first game's pointing hand: the fingertip at the top middle is the point it shows, so
+    # the image is laid out with its pivot there. White with a clay outline reads on clay,
+    # wood and paper alike.
+    c = Canvas(128, 176)
+    finger = segment(64, 22, 64, 92, 13)
+    palm = rbox(72, 122, 34, 32, 18)
+    knuckles = union(segment(84, 92, 84, 104, 11), segment(100, 98, 100, 110, 10))
+    thumb = segment(40, 116, 28, 92, 10)
+    hand = union(finger, palm, knuckles, thumb)
+    shadow(c, hand, 8, 0.35, dy=4)
+    c.draw(grow(hand, 5), CLAY_DARK)
+    c.draw(hand, lambda x, y: mix(WHITE, PAPER_DEEP, (y - 10) / 160))
+    c.draw(segment(84, 112, 84, 118, 2), (0.62, 0.33, 0.2, 0.5))
+    c.draw(segment(100, 116, 100, 121, 2), (0.62, 0.33, 0.2, 0.5))
+    c.save("guide_hand")
+    # The ripple under the fingertip.
+    c = Canvas(128, 128)
+    c.draw(ring(64, 64, 52, 6), (1, 1, 1, 0.95), soft=2)
+    c.draw(ring(64, 64, 52, 12), (1, 0.85, 0.5, 0.35), soft=6)
+    c.save("guide_ring")
+
+
 def slider():
     pill("slider_track", 520, 40, vgrad(hexc("#E3D2BE"), hexc("#EFE3D4"), 0, 40), border=((0.8, 0.7, 0.6, 0.5), 2))
     pill("slider_fill", 520, 40, hgrad(GOLD, CLAY, 0, 520), glow=(1, 1, 1, 0.3))
@@ -614,7 +637,7 @@ def teapots():
 def main():
     os.makedirs(OUT, exist_ok=True)
     for make in (icon_flat, icon_throw, icon_hole, icon_parts, icon_seal, icon_kiln, badge, badge_ring, check, links,
-                 step_strip, step_tag, bars, next_tab, mask, buttons, backdrops, ui_icons, slider, teapots):
+                 step_strip, step_tag, bars, next_tab, mask, buttons, backdrops, ui_icons, guide, slider, teapots):
         make()
     panel("panel_settings", 460, 640, header=None)
     panel("panel_dialog", 440, 320)

@@ -79,6 +79,12 @@ void AutoplayBot::Decide() {
     const std::string procedure = Procedure();
     if (procedure == "ProcedureMenu") {
         if (!GameEntry::Step || !ScreenPoints::FindActive("MenuForm/StartButton")) return script_.Wait(0.1f);
+        if (const int levels = GameEntry::Step->LevelCount(); options_.level >= levels) {
+            failure_ = "--level " + std::to_string(options_.level) + ": no such level (" +
+                       (levels > 0 ? "the levels are 0 to " + std::to_string(levels - 1) : std::string("the content has none")) +
+                       ")";
+            return;
+        }
         if (GameEntry::Step->level != options_.level) {
             if (!TapUi("MenuForm/LevelCard/SwitchButton")) script_.Wait(0.1f);
             return;
@@ -124,25 +130,20 @@ void AutoplayBot::Decide() {
     script_.Wait(0.1f);
 }
 
-// Press on the lump and hold still while the tool strikes; then jump the finger sideways so the
-// tool moves on, covering the lump from one end to the other.
+// Press on the lump where the tool should strike and hold still there; the tool goes to the finger
+// and strikes until the finger lifts. The places cover the lump from one end to the other.
 void AutoplayBot::Flatten() {
     engine::Transform* root = GameEntry::Step->CurrentStepRoot();
     auto* tool = root ? root->gameObject()->GetComponentInChildren<Kilnvale::ClodTool>() : nullptr;
     engine::Transform* clod = root ? root->Find("Objects/clod") : nullptr;
     if (!tool || !tool->IsEnabled() || !clod) return script_.Wait(0.1f);
-    Vec2 centre, right;
-    const Vec3 c = clod->position() + Vec3(0.0f, 0.06f, 0.1f);
-    if (!ScreenPoints::OfWorld(c, centre) || !ScreenPoints::OfWorld(c + Vec3(0.05f, 0.0f, 0.0f), right))
-        return script_.Wait(0.1f);
-    // Positions along the lump, visited in a sweep out and back: -0.2 .. +0.2 world units.
-    static const float offsets[] = {0.0f, -0.05f, -0.1f, -0.15f, -0.2f, 0.05f, 0.1f, 0.15f, 0.2f, 0.0f};
-    const int index = flatStrikes_ % 10;
-    const float dx = offsets[index] - (index == 0 ? 0.0f : offsets[index - 1]);
-    const float pixelsPerUnit = (right.x - centre.x) / 0.05f;
-    script_.Press(At(centre));
-    if (dx != 0.0f) script_.MoveTo(At({centre.x + dx * pixelsPerUnit, centre.y}), 0.0f);
-    script_.Wait(0.9f);  // three strikes at one place
+    static const float places[] = {0.0f, -0.05f, -0.1f, -0.14f, 0.05f, 0.1f, 0.14f};
+    constexpr int kPlaces = static_cast<int>(sizeof(places) / sizeof(places[0]));
+    const float x = places[flatStrikes_ % kPlaces];
+    Vec2 at;
+    if (!ScreenPoints::OfWorld(clod->position() + Vec3(x, 0.06f, 0.1f), at)) return script_.Wait(0.1f);
+    script_.Press(At(at));
+    script_.Wait(1.3f);  // the tool comes over, then three strikes at one place
     script_.Release(nullptr);
     script_.Wait(0.1f);
     ++flatStrikes_;

@@ -25,6 +25,8 @@ public:
     // Before each frame: decides what to do next when idle, and plays this frame's touches.
     void BeforeFrame(engine::Engine& engine);
     const char* FiringName() const;
+    // Why the bot cannot play as asked (a level the content does not have), or empty.
+    const std::string& Failure() const { return failure_; }
 
 private:
     void Decide();
@@ -37,6 +39,7 @@ private:
     void Fire();
 
     AutoplayOptions options_;
+    std::string failure_;
     TouchScript script_;
     float dt_ = 1.0f / 60.0f;
     std::string lastState_;

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/hud/ScreenPoint.h"
 
 namespace app::ScreenPoints {
 
@@ -29,28 +30,13 @@ engine::GameObject* FindActive(const std::string& path) {
     return nullptr;
 }
 
-bool OfUi(const engine::GameObject& object, engine::Vec2& out) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(object.transform());
-    engine::Canvas* canvas = engine::Canvas::RootCanvasOf(object);
-    if (!rect || !canvas) return false;
-    engine::Vec3 corners[4];
-    rect->GetWorldCorners(corners);
-    out = canvas->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-    return true;
-}
+bool OfUi(const engine::GameObject& object, engine::Vec2& out) { return Kilnvale::ScreenPoint::OfUi(object, out); }
 
 bool OfUi(const std::string& path, engine::Vec2& out) {
     engine::GameObject* object = FindActive(path);
     return object && OfUi(*object, out);
 }
 
-bool OfWorld(const engine::Vec3& world, engine::Vec2& out) {
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return false;
-    const engine::Vec3 s = camera->WorldToScreenPoint(world);
-    if (s.z <= 0.0f) return false;
-    out = {s.x, s.y};
-    return true;
-}
+bool OfWorld(const engine::Vec3& world, engine::Vec2& out) { return Kilnvale::ScreenPoint::OfWorld(world, out); }
 
 }  // namespace app::ScreenPoints

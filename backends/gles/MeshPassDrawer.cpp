@@ -92,8 +92,6 @@ void MeshPassDrawer::DrawOpaque(const engine::RenderPass& pass, std::uint64_t fr
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
-    // Every surface marks the stencil (outlined ones with 1), so all of them share one GL state.
-    glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glStencilMask(0xFF);
     for (const Item& item : opaque_) {
@@ -118,7 +116,6 @@ void MeshPassDrawer::DrawRest(const engine::RenderPass& pass, const PixelRect& v
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
-        glEnable(GL_STENCIL_TEST);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         glStencilMask(0xFF);
         for (const Item& item : transparent_) {
@@ -168,8 +165,14 @@ void MeshPassDrawer::DrawSurface(const Item& item, const engine::RenderPass& pas
         }
     }
     if (s.texture) glBindTexture(GL_TEXTURE_2D, textures_.Get(s.texture, frame));
-    // Mark the silhouette; the outline is later drawn only outside it.
-    glStencilFunc(GL_ALWAYS, item.source->outline ? kOutlineStencil : 0, 0xFF);
+    if (item.source->outline) {
+        // Mark the silhouette; the outline is later drawn only outside it.
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, kOutlineStencil, 0xFF);
+    } else {
+        // A stencil test costs a software rasteriser its fastest paths; only outlines need it.
+        glDisable(GL_STENCIL_TEST);
+    }
     SetFrontFace(world);
     glBindVertexArray(item.gpu->vertexArray);
     glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);

@@ -34,11 +34,26 @@ GLuint Compile(GLenum stage, const char* source, std::string& error) {
     return shader;
 }
 
+// Mesa's software rasterisers carry medium precision out in half floats, converting at every step,
+// which costs them several times full precision; they get full precision throughout.
+std::string ForThisDevice(const char* source) {
+    std::string text(source);
+    const auto* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = device ? device : "";
+    if (name.find("llvmpipe") == std::string::npos && name.find("softpipe") == std::string::npos) return text;
+    const std::string medium = "precision mediump float;";
+    for (auto at = text.find(medium); at != std::string::npos; at = text.find(medium, at))
+        text.replace(at, medium.size(), "precision highp float;");
+    return text;
+}
+
 }  // namespace
 
 std::unique_ptr<ShaderProgram> ShaderProgram::Build(const std::string& name, const char* vertexSource,
                                                     const char* fragmentSource, std::string& error) {
     std::string log;
+    const std::string fragment = ForThisDevice(fragmentSource);
+    fragmentSource = fragment.c_str();
     GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, log);
     if (!vs) {
         error = "shader '" + name + "' vertex stage: " + log;

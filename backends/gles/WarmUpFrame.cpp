@@ -37,14 +37,14 @@ WarmUpFrame::WarmUpFrame() {
         for (int i = 0; i < lights; ++i) pass.lights.push_back({});
         for (const std::string shader : {"Lit", "Transparent", "Unlit", "Unlit/Transparent", "Additive"}) {
             for (int texture = -1; texture < static_cast<int>(textures_.size()); ++texture) {
-                engine::RenderMeshItem item;
-                item.mesh = box.get();
-                item.material = material(shader, texture >= 0, 0.5f, std::max(texture, 0));
-                item.outline = texture == 0;
-                pass.meshes.push_back(item);
-                item.outline = false;
-                item.material = material(shader, texture >= 0, 1.0f, std::max(texture, 0));
-                pass.meshes.push_back(item);
+                for (float alpha : {0.5f, 1.0f})
+                    for (bool outline : {false, true}) {
+                        engine::RenderMeshItem item;
+                        item.mesh = box.get();
+                        item.material = material(shader, texture >= 0, alpha, std::max(texture, 0));
+                        item.outline = outline;
+                        pass.meshes.push_back(item);
+                    }
             }
         }
         for (bool additive : {false, true})

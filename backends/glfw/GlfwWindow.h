@@ -42,6 +42,7 @@ public:
     void SwapBuffers() override;
     double TimeSeconds() const override;
     void SetTitle(const std::string& title) override;
+    bool CanQuit() const override { return true; }
     bool Suspended() const override { return iconified_ || !focused_; }
     void WaitEvents() override;
     bool TakeRedrawRequest() override;

@@ -101,10 +101,11 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& j, LoadContex
     bool hasLength = false;
     if (auto it = j.find("length"); it != j.end()) {
         at("length");
-        if (!it->is_number() || it->get<float>() < 0.0f)
+        float length = 0.0f;
+        if (!JsonToFloat(*it, length) || length < 0.0f)
             ctx.Error("expected a length of zero or more seconds, found " + (it->is_number() ? it->dump() : JsonTypeName(*it)));
         else {
-            clip->length = it->get<float>();
+            clip->length = length;
             hasLength = true;
         }
     }

@@ -22,9 +22,12 @@ bool ReadKey(const Json& key, int width, bool allowBooleans, std::vector<float>&
     float numbers[5];
     for (std::size_t i = 0; i < expected; ++i) {
         const Json& n = key[i];
-        if (n.is_number())
-            numbers[i] = n.get<float>();
-        else if (allowBooleans && i > 0 && n.is_boolean())
+        if (n.is_number()) {
+            if (!JsonToFloat(n, numbers[i])) {
+                ctx.Error(NumberProblem(n, "numbers in a key"));
+                return false;
+            }
+        } else if (allowBooleans && i > 0 && n.is_boolean())
             numbers[i] = n.get<bool>() ? 1.0f : 0.0f;
         else {
             ctx.Error("expected numbers in a key, found " + JsonTypeName(n));

@@ -1,5 +1,7 @@
 #include "engine/assets/ImageCodec.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -9,6 +11,25 @@
 #include <stb_image_write.h>
 
 namespace engine {
+
+namespace {
+// stb_image copies an empty first image data chunk of a PNG from a null buffer, which is undefined;
+// such a file is refused before it gets there.
+bool HasEmptyLeadingPngData(const std::vector<std::uint8_t>& bytes) {
+    static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 8 || !std::equal(signature, signature + 8, bytes.begin())) return false;
+    for (std::size_t at = 8; at + 8 <= bytes.size();) {
+        const std::uint32_t length = (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+                                     (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+        if (std::equal(bytes.begin() + static_cast<std::ptrdiff_t>(at + 4), bytes.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                       "IDAT"))
+            return length == 0;
+        if (length > bytes.size() - at - 8) return false;
+        at += 12 + std::size_t{length};
+    }
+    return false;
+}
+}  // namespace
 
 std::shared_ptr<Texture> DecodeImage(const std::string& name, const std::vector<std::uint8_t>& bytes,
                                      std::string& error) {
@@ -20,7 +41,19 @@ std::shared_ptr<Texture> DecodeImage(const std::string& name, const std::vector<
         error = name + ": image file is too large";
         return nullptr;
     }
+    if (HasEmptyLeadingPngData(bytes)) {
+        error = name + ": cannot decode image (an empty first image data chunk)";
+        return nullptr;
+    }
     int width = 0, height = 0, channels = 0;
+    // The header is read first: a few bytes can claim an image of gigabytes.
+    constexpr int kMaxSide = 8192;
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) &&
+        (width > kMaxSide || height > kMaxSide)) {
+        error = name + ": image of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is larger than " +
+                std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide);
+        return nullptr;
+    }
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
                                             &channels, 4);
     if (!pixels) {

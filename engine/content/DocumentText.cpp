@@ -1,8 +1,14 @@
 #include "engine/content/DocumentText.h"
 
+#include "engine/core/JsonLimits.h"
+
 namespace engine {
 
 bool ParseDocumentText(std::string_view text, nlohmann::json& out, std::string& error) {
+    if (std::string tooDeep = CheckJsonDepth(text); !tooDeep.empty()) {
+        error = "malformed JSON: " + tooDeep;
+        return false;
+    }
     try {
         out = nlohmann::json::parse(text);
         return true;

@@ -8,7 +8,8 @@
 namespace engine {
 
 // False on malformed JSON, with `error` like "malformed JSON at line 3, column 7: syntax error
-// while parsing object - unexpected '}'; expected string literal". `out` is left as it was.
+// while parsing object - unexpected '}'; expected string literal", or when the text nests deeper
+// than kMaxJsonDepth. `out` is left as it was.
 bool ParseDocumentText(std::string_view text, nlohmann::json& out, std::string& error);
 
 }  // namespace engine

@@ -18,6 +18,10 @@ std::string JsonTypeName(const Json& j) {
     }
 }
 
+std::string NumberProblem(const Json& j, const char* expected) {
+    return std::string("expected ") + expected + ", found " + (j.is_number() ? j.dump() : JsonTypeName(j));
+}
+
 bool ReadFloats(const Json& j, float* out, int count, const char* const* names, LoadContext& ctx) {
     if (j.is_array()) {
         if (static_cast<int>(j.size()) != count) {
@@ -25,22 +29,25 @@ bool ReadFloats(const Json& j, float* out, int count, const char* const* names, 
             return false;
         }
         for (int i = 0; i < count; ++i) {
-            if (!j[static_cast<std::size_t>(i)].is_number()) {
-                ctx.Error("expected numbers, found " + JsonTypeName(j[static_cast<std::size_t>(i)]));
+            const Json& number = j[static_cast<std::size_t>(i)];
+            if (!JsonToFloat(number, out[i])) {
+                ctx.Error(NumberProblem(number, "numbers"));
                 return false;
             }
-            out[i] = j[static_cast<std::size_t>(i)].get<float>();
         }
         return true;
     }
     if (j.is_object()) {
         for (int i = 0; i < count; ++i) {
             auto it = j.find(names[i]);
-            if (it == j.end() || !it->is_number()) {
+            if (it == j.end()) {
                 ctx.Error(std::string("missing number '") + names[i] + "'");
                 return false;
             }
-            out[i] = it->get<float>();
+            if (!JsonToFloat(*it, out[i])) {
+                ctx.Error(std::string("'") + names[i] + "': " + NumberProblem(*it, "a number"));
+                return false;
+            }
         }
         return true;
     }

@@ -24,6 +24,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/content/FieldList.h"
 #include "engine/content/LoadContext.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/mesh/Mesh.h"
@@ -53,8 +54,17 @@ struct EnumNames {
 
 KV_SIMPLE_CODEC(bool, j.is_boolean(), "a boolean")
 KV_SIMPLE_CODEC(std::string, j.is_string(), "a string")
-KV_SIMPLE_CODEC(float, j.is_number(), "a number")
 #undef KV_SIMPLE_CODEC
+
+// "expected an integer, found a string", or "... found 3000000000" when the number does not fit.
+std::string NumberProblem(const Json& j, const char* expected);
+
+template <>
+struct FieldCodec<float> {
+    static void Read(const Json& j, float& out, LoadContext& ctx) {
+        if (!JsonToFloat(j, out)) ctx.Error(NumberProblem(j, "a number"));
+    }
+};
 
 template <class I>
 struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
@@ -63,27 +73,21 @@ struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I
             ctx.Error("expected an integer, found " + JsonTypeName(j));
             return;
         }
-        if (!Fits(j)) {
-            ctx.Error("the integer " + j.dump() + " is out of range");
-            return;
-        }
-        out = j.get<I>();
-    }
-    // Compared as the widest integers, so that nothing wraps on the way in.
-    static bool Fits(const Json& j) {
-        constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<I>::max());
-        if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= max;
-        const std::int64_t v = j.get<std::int64_t>();
-        if (v < 0) return std::is_signed_v<I> && v >= static_cast<std::int64_t>(std::numeric_limits<I>::min());
-        return static_cast<std::uint64_t>(v) <= max;
+        if (!JsonToInteger(j, out)) ctx.Error("the integer " + j.dump() + " is out of range");
     }
 };
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(const Json& j, E& out, LoadContext& ctx) {
-        if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<int>());
+        if (j.is_number()) {
+            int value = 0;
+            // A named enumeration has exactly its members; an unnamed one takes any int.
+            if (!JsonToInteger(j, value) || (EnumNames<E>::count > 0 && (value < 0 || value >= EnumNames<E>::count))) {
+                ctx.Error(NumberProblem(j, "an enumeration member"));
+                return;
+            }
+            out = static_cast<E>(value);
             return;
         }
         if (j.is_string()) {

@@ -2,11 +2,22 @@
 
 #include <functional>
 
+#include <fmt/format.h>
+
 #include "engine/mesh/MeshGenerators.h"
 
 namespace engine {
 
 namespace {
+
+// A count outside what the generator takes is an error of the document, not a silent clamp.
+void Limit(LoadContext& ctx, const char* field, int value, int minimum, int maximum) {
+    if (value >= minimum && value <= maximum) return;
+    const std::string outer = ctx.field;
+    ctx.field = outer.empty() ? field : outer + "." + field;
+    ctx.Error(fmt::format("{} is {}, outside {} to {}", field, value, minimum, maximum));
+    ctx.field = outer;
+}
 
 struct LatheParams {
     std::vector<Vec2> profile;
@@ -17,6 +28,7 @@ struct LatheParams {
         f.Field("profile", &LatheParams::profile).Field("segments", &LatheParams::segments);
         f.Field("capBottom", &LatheParams::capBottom).Field("capTop", &LatheParams::capTop);
     }
+    void Check(LoadContext& ctx) const { Limit(ctx, "segments", segments, 3, MeshGen::kMaxSegments); }
     std::shared_ptr<Mesh> Build() const { return MeshGen::Lathe(profile, segments, capBottom, capTop); }
 };
 
@@ -30,12 +42,14 @@ struct TubeParams {
         f.Field("path", &TubeParams::path).Field("radius", &TubeParams::radius).Field("sides", &TubeParams::sides);
         f.Field("radii", &TubeParams::radii).Field("caps", &TubeParams::caps);
     }
+    void Check(LoadContext& ctx) const { Limit(ctx, "sides", sides, 3, MeshGen::kMaxSides); }
     std::shared_ptr<Mesh> Build() const { return MeshGen::Tube(path, radius, sides, radii, caps); }
 };
 
 struct BoxParams {
     Vec3 size{1.0f};
     static void Describe(FieldList<BoxParams>& f) { f.Field("size", &BoxParams::size); }
+    void Check(LoadContext&) const {}
     std::shared_ptr<Mesh> Build() const { return MeshGen::Box(size); }
 };
 
@@ -46,6 +60,10 @@ struct SphereParams {
     static void Describe(FieldList<SphereParams>& f) {
         f.Field("radius", &SphereParams::radius).Field("rings", &SphereParams::rings);
         f.Field("segments", &SphereParams::segments);
+    }
+    void Check(LoadContext& ctx) const {
+        Limit(ctx, "rings", rings, 2, MeshGen::kMaxRings);
+        Limit(ctx, "segments", segments, 3, MeshGen::kMaxSegments);
     }
     std::shared_ptr<Mesh> Build() const { return MeshGen::Sphere(radius, rings, segments); }
 };
@@ -59,6 +77,7 @@ struct CylinderParams {
         f.Field("radius", &CylinderParams::radius).Field("height", &CylinderParams::height);
         f.Field("segments", &CylinderParams::segments).Field("caps", &CylinderParams::caps);
     }
+    void Check(LoadContext& ctx) const { Limit(ctx, "segments", segments, 3, MeshGen::kMaxSegments); }
     std::shared_ptr<Mesh> Build() const { return MeshGen::Cylinder(radius, height, segments, caps); }
 };
 
@@ -68,6 +87,7 @@ struct DiscParams {
     static void Describe(FieldList<DiscParams>& f) {
         f.Field("radius", &DiscParams::radius).Field("segments", &DiscParams::segments);
     }
+    void Check(LoadContext& ctx) const { Limit(ctx, "segments", segments, 3, MeshGen::kMaxSegments); }
     std::shared_ptr<Mesh> Build() const { return MeshGen::Disc(radius, segments); }
 };
 
@@ -79,6 +99,7 @@ struct PlaneParams {
         f.Field("width", &PlaneParams::width).Field("depth", &PlaneParams::depth);
         f.Field("subdivisions", &PlaneParams::subdivisions);
     }
+    void Check(LoadContext& ctx) const { Limit(ctx, "subdivisions", subdivisions, 1, MeshGen::kMaxSubdivisions); }
     std::shared_ptr<Mesh> Build() const { return MeshGen::Plane(width, depth, subdivisions); }
 };
 
@@ -88,6 +109,7 @@ struct QuadParams {
     static void Describe(FieldList<QuadParams>& f) {
         f.Field("width", &QuadParams::width).Field("height", &QuadParams::height);
     }
+    void Check(LoadContext&) const {}
     std::shared_ptr<Mesh> Build() const { return MeshGen::Quad(width, height); }
 };
 
@@ -98,7 +120,9 @@ Generator MakeGenerator(const char* name) {
     return [name](const Json& params, LoadContext& ctx) {
         P p;
         ReadFields(DescribedFields<P>(), params, p, ctx, std::string(name) + " mesh");
-        return p.Build();
+        const std::size_t errorsBefore = ctx.errors.size();
+        p.Check(ctx);
+        return ctx.errors.size() == errorsBefore ? p.Build() : nullptr;
     };
 }
 

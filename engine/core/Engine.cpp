@@ -18,7 +18,8 @@ thread_local Engine* current = nullptr;
 
 Engine::Engine(const EngineOptions& options)
     : renderer_(options.renderer), audio_(options.audio), surfaceWidth_(options.screenWidth), surfaceHeight_(options.screenHeight),
-      viewAspect_(options.viewAspect), view_(FitScreenView(options.screenWidth, options.screenHeight, options.viewAspect)) {
+      viewAspect_(options.viewAspect), view_(FitScreenView(options.screenWidth, options.screenHeight, options.viewAspect)),
+      canQuit_(options.canQuit) {
     previous_ = current;
     current = this;
     scenes_ = std::make_unique<SceneManager>();
@@ -94,6 +95,7 @@ void Engine::Tick(float deltaSeconds, float realDeltaSeconds) {
     input_.BeginFrame(surfaceInput_.Map(feed_.Take(), view_));
     Step(2);
     ui_->DispatchPointerEvents(input_);
+    if (worldInputBlocked_) input_.WithholdFromWorld();
     Step(3);
     UpdateComponents();
     physics_->UpdateTriggers();

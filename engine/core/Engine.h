@@ -37,6 +37,9 @@ struct EngineOptions {
     int screenWidth = 540;   // the surface drawn to (a window's framebuffer)
     int screenHeight = 960;
     float viewAspect = 0.0f;  // width / height the game is laid out for; 0: the whole surface
+    // The platform lets the player quit the program from inside it (a desktop window can; a
+    // browser tab or a phone app leaves that to the system).
+    bool canQuit = false;
 };
 
 class Engine {
@@ -77,6 +80,12 @@ public:
     float ViewAspect() const { return viewAspect_; }
 
     void SetFrameworkUpdate(IFrameworkUpdate* framework) { framework_ = framework; }
+
+    bool CanQuit() const { return canQuit_; }
+    // While set, the UI still gets the pointer but components see no new press or move (a modal
+    // screen over the world, such as a pause menu).
+    void SetWorldInputBlocked(bool blocked) { worldInputBlocked_ = blocked; }
+    bool WorldInputBlocked() const { return worldInputBlocked_; }
 
     // While the player cannot see the game (window minimised or unfocused, page hidden) it is
     // suspended: sound is paused and Tick does nothing, so no game time passes.
@@ -139,6 +148,8 @@ private:
     float viewAspect_;
     ScreenView view_;
     SurfaceInputMapper surfaceInput_;
+    bool canQuit_ = false;
+    bool worldInputBlocked_ = false;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     Engine* previous_ = nullptr;

@@ -18,6 +18,9 @@ public:
     virtual void SwapBuffers() = 0;
     virtual double TimeSeconds() const = 0;
     virtual void SetTitle(const std::string& title) = 0;
+    // Whether the program may offer to quit: a desktop window can close itself; a browser tab or
+    // a phone app leaves that to the system.
+    virtual bool CanQuit() const { return false; }
 
     // Out of the player's sight or hands: minimised, unfocused, a hidden page.
     virtual bool Suspended() const { return false; }

@@ -77,6 +77,15 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
     }
 }
 
+void Input::WithholdFromWorld() {
+    downThisFrame_ = false;
+    for (Touch& t : touches_)
+        if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) {
+            t.phase = TouchPhase::Stationary;
+            t.deltaPosition = Vec2(0.0f);
+        }
+}
+
 bool Input::GetKeyDown(int key) const {
     return std::any_of(events_.begin(), events_.end(),
                        [&](const InputEvent& e) { return e.kind == InputEvent::Kind::Key && e.key == key && e.pressed; });

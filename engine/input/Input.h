@@ -31,6 +31,12 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
 
     bool GetKeyDown(int key) const;
+    // Escape or the back gesture this frame: the player wants out of what is on screen.
+    bool GetBackDown() const { return GetKeyDown(Keys::Escape) || GetKeyDown(Keys::Back); }
+
+    // Takes this frame's new presses and finger moves away from everything after the UI (the
+    // world behind a modal screen); releases still come through, so nothing stays held.
+    void WithholdFromWorld();
     const std::vector<InputEvent>& FrameEvents() const { return events_; }
 
 private:

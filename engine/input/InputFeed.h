@@ -21,6 +21,9 @@ struct InputEvent {
 
 namespace Keys {
 constexpr int Escape = 256;
+// The system's back gesture or button (a phone's back, the browser's history back); no keyboard
+// key has this code.
+constexpr int Back = 4096;
 constexpr int F11 = 300;
 constexpr int Space = 32;
 }  // namespace Keys
@@ -31,6 +34,12 @@ public:
     void PointerDown(Vec2 p, int id = 0) { Push({InputEvent::Kind::PointerDown, id, p}); }
     void PointerMove(Vec2 p, int id = 0) { Push({InputEvent::Kind::PointerMove, id, p}); }
     void PointerUp(Vec2 p, int id = 0) { Push({InputEvent::Kind::PointerUp, id, p}); }
+    void Key(int key, bool pressed) { Push({InputEvent::Kind::Key, 0, Vec2(0.0f), key, pressed}); }
+    // The back gesture: a press and a release of Keys::Back.
+    void Back() {
+        Key(Keys::Back, true);
+        Key(Keys::Back, false);
+    }
     // What a platform window reports, in its own pixels.
     void PushFromSurface(InputEvent e) {
         e.onSurface = true;

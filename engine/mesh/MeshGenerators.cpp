@@ -11,10 +11,19 @@
 namespace engine::MeshGen {
 namespace {
 
-int AtLeast(const char* generator, const char* what, int value, int minimum) {
-    if (value >= minimum) return value;
-    Log::Warning(fmt::format("MeshGen.{0}: {1} {2} raised to {3}", generator, what, value, minimum));
-    return minimum;
+int Within(const char* generator, const char* what, int value, int minimum, int maximum) {
+    const int clamped = std::clamp(value, minimum, maximum);
+    if (clamped != value)
+        Log::Warning(fmt::format("MeshGen.{0}: {1} {2} {3} to {4}", generator, what, value,
+                                 value < minimum ? "raised" : "lowered", clamped));
+    return clamped;
+}
+
+bool TooManyVertices(const char* generator, std::size_t rows, int columns) {
+    if (rows * static_cast<std::size_t>(columns) <= kMaxVertices) return false;
+    Log::Warning(fmt::format("MeshGen.{0}: {1} x {2} vertices is more than {3}; the mesh is left empty", generator, rows,
+                             columns, kMaxVertices));
+    return true;
 }
 
 float NotNegative(const char* generator, const char* what, float value) {
@@ -82,7 +91,8 @@ std::shared_ptr<Mesh> Lathe(const std::vector<Vec2>& profile, int segments, bool
         Log::Warning(fmt::format("MeshGen.Lathe: the profile needs at least 2 points, got {0}", profile.size()));
         return builder.Finish("Lathe");
     }
-    segments = AtLeast("Lathe", "segments", segments, 3);
+    segments = Within("Lathe", "segments", segments, 3, kMaxSegments);
+    if (TooManyVertices("Lathe", profile.size(), segments + 1)) return builder.Finish("Lathe");
     std::vector<Vec2> points = profile;
     for (Vec2& p : points) p.x = NotNegative("Lathe", "radius", p.x);
 
@@ -137,7 +147,8 @@ std::shared_ptr<Mesh> Tube(const std::vector<Vec3>& path, float radius, int side
         Log::Warning(fmt::format("MeshGen.Tube: the path needs at least 2 distinct points, got {0}", points.size()));
         return builder.Finish("Tube");
     }
-    sides = AtLeast("Tube", "sides", sides, 3);
+    sides = Within("Tube", "sides", sides, 3, kMaxSides);
+    if (TooManyVertices("Tube", points.size(), sides + 1)) return builder.Finish("Tube");
 
     const std::size_t n = points.size();
     std::vector<Vec3> segmentDirs;
@@ -216,8 +227,8 @@ std::shared_ptr<Mesh> Box(const Vec3& size) {
 std::shared_ptr<Mesh> Sphere(float radius, int rings, int segments) {
     MeshBuilder builder;
     radius = NotNegative("Sphere", "radius", radius);
-    rings = AtLeast("Sphere", "rings", rings, 2);
-    segments = AtLeast("Sphere", "segments", segments, 3);
+    rings = Within("Sphere", "rings", rings, 2, kMaxRings);
+    segments = Within("Sphere", "segments", segments, 3, kMaxSegments);
     std::vector<ProfilePoint> profile;
     for (int j = 0; j <= rings; ++j) {
         const float latitude = -0.5f * kPi + kPi * static_cast<float>(j) / static_cast<float>(rings);
@@ -240,14 +251,14 @@ std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments, bool ca
 std::shared_ptr<Mesh> Disc(float radius, int segments) {
     MeshBuilder builder;
     radius = NotNegative("Disc", "radius", radius);
-    segments = AtLeast("Disc", "segments", segments, 3);
+    segments = Within("Disc", "segments", segments, 3, kMaxSegments);
     builder.AddDisc(Vec3(0.0f), kRight, kForward, radius, segments, kUp);
     return builder.Finish("Disc");
 }
 
 std::shared_ptr<Mesh> Plane(float width, float depth, int subdivisions) {
     MeshBuilder builder;
-    subdivisions = AtLeast("Plane", "subdivisions", subdivisions, 1);
+    subdivisions = Within("Plane", "subdivisions", subdivisions, 1, kMaxSubdivisions);
     width = std::fabs(width);  // a negative size would turn the plane over
     depth = std::fabs(depth);
     const int columns = subdivisions + 1;

@@ -1,7 +1,9 @@
 #pragma once
 // Procedural meshes named by content. Every mesh has positions, normals, uvs, triangles and bounds,
 // with front faces (where cross(v1 - v0, v2 - v0) points) on the outside. Bad parameters are
-// clamped or give an empty mesh, with a warning in the log; they never fail.
+// clamped or give an empty mesh, with a warning in the log; they never fail. Every count has an
+// upper bound as well as a lower one, so that no parameter can ask for gigabytes.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -9,6 +11,14 @@
 #include "engine/mesh/Mesh.h"
 
 namespace engine::MeshGen {
+
+// Far above what our content asks for (48 segments, 14 sides, 12 rings).
+inline constexpr int kMaxSegments = 1024;     // around a lathe, sphere, cylinder or disc
+inline constexpr int kMaxSides = 256;         // around a tube
+inline constexpr int kMaxRings = 512;         // of a sphere
+inline constexpr int kMaxSubdivisions = 512;  // of a plane, per side
+// A lathe profile or a tube path times its columns; above this the mesh is left empty.
+inline constexpr std::size_t kMaxVertices = std::size_t{1} << 20;
 
 // Revolves a profile of (radius, y) points, listed bottom to top, about the y axis. Columns run
 // from +x towards +z, with the first column repeated at the end for the uv seam: (segments + 1)

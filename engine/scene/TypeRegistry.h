@@ -49,7 +49,9 @@ template <class A>
 bool ConvertArg(const MethodArg& in, A& out) {
     if constexpr (std::is_same_v<A, int>) {
         if (auto* i = std::get_if<int>(&in)) return out = *i, true;
-        if (auto* f = std::get_if<float>(&in)) return out = static_cast<int>(*f), true;
+        // Only a float an int can hold converts; any other cast is undefined.
+        if (auto* f = std::get_if<float>(&in))
+            return *f >= -2147483648.0f && *f < 2147483648.0f ? (out = static_cast<int>(*f), true) : false;
     } else if constexpr (std::is_same_v<A, float>) {
         if (auto* f = std::get_if<float>(&in)) return out = *f, true;
         if (auto* i = std::get_if<int>(&in)) return out = static_cast<float>(*i), true;

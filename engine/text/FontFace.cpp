@@ -1,8 +1,11 @@
 #include "engine/text/FontFace.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "engine/text/FontTables.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
@@ -14,7 +17,15 @@ namespace engine {
 struct FontFace::Impl {
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};
+    FontTables tables;
 };
+
+namespace {
+// Larger than any CJK collection we know of; a bound for a wrong file.
+constexpr std::uintmax_t kMaxFontBytes = 64u << 20;
+// A glyph bitmap larger than this is a damaged outline, not a letter.
+constexpr int kMaxGlyphPixels = 2048;
+}  // namespace
 
 std::string FontFace::ResolvePath(const std::string& configured) {
     const char* fromEnvironment = std::getenv("KILNVALE_FONT");
@@ -30,23 +41,35 @@ std::string FontFace::ContentFont(const std::string& contentRoot) {
 }
 
 std::unique_ptr<FontFace> FontFace::Load(const std::string& path, std::string& error, int faceIndex) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        error = "font file not found: " + path + " (the content's fonts/MainFont.ttf, or set KILNVALE_FONT)";
+        return nullptr;
+    }
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "not a font file (not a regular file): " + path;
+        return nullptr;
+    }
+    if (std::filesystem::file_size(path, ec) > kMaxFontBytes || ec) {
+        error = "not a font file (larger than " + std::to_string(kMaxFontBytes >> 20) + " MB): " + path;
+        return nullptr;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "font file not found: " + path + " (the content's fonts/MainFont.ttf, or set KILNVALE_FONT)";
+        error = "font file cannot be read: " + path;
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
     impl->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    // stb_truetype trusts its input; check the table directory fits before handing it over.
-    if (impl->data.size() < 12) {
-        error = "not a font file: " + path;
+    // stb_truetype trusts its input: every table it reads is checked first.
+    std::string problem;
+    if (!impl->tables.Check(impl->data, faceIndex, problem) ||
+        !stbtt_InitFont(&impl->info, impl->data.data(), impl->tables.FaceOffset())) {
+        error = "not a usable font file (" + (problem.empty() ? std::string("no face it can read") : problem) + "): " + path;
         return nullptr;
     }
-    const int offset = stbtt_GetFontOffsetForIndex(impl->data.data(), faceIndex);
-    if (offset < 0 || !stbtt_InitFont(&impl->info, impl->data.data(), offset)) {
-        error = "not a font file (or no face " + std::to_string(faceIndex) + "): " + path;
-        return nullptr;
-    }
+    if (!impl->tables.KernUsable()) impl->info.kern = 0;
+    if (!impl->tables.GposUsable()) impl->info.gpos = 0;
     std::unique_ptr<FontFace> face(new FontFace(path, std::move(impl)));
     stbtt_GetFontVMetrics(&face->impl_->info, &face->ascent_, &face->descent_, &face->lineGap_);
     return face;
@@ -58,7 +81,9 @@ FontFace::~FontFace() = default;
 int FontFace::GlyphIndex(char32_t codepoint) const {
     auto it = glyphs_.find(codepoint);
     if (it != glyphs_.end()) return it->second;
-    const int glyph = stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codepoint));
+    int glyph = codepoint <= 0x10ffff ? stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codepoint)) : 0;
+    // A map that names a glyph the font does not have gives the missing glyph.
+    if (glyph < 0 || glyph >= impl_->tables.GlyphCount()) glyph = 0;
     glyphs_.emplace(codepoint, glyph);
     return glyph;
 }
@@ -66,24 +91,28 @@ int FontFace::GlyphIndex(char32_t codepoint) const {
 float FontFace::ScaleForSize(float pixels) const { return stbtt_ScaleForMappingEmToPixels(&impl_->info, pixels); }
 
 int FontFace::Advance(int glyph) const {
+    if (glyph < 0 || glyph >= impl_->tables.GlyphCount()) return 0;
     int advance = 0, bearing = 0;
     stbtt_GetGlyphHMetrics(&impl_->info, glyph, &advance, &bearing);
     return advance;
 }
 
 int FontFace::Kerning(int leftGlyph, int rightGlyph) const {
+    const int count = impl_->tables.GlyphCount();
+    if (leftGlyph < 0 || rightGlyph < 0 || leftGlyph >= count || rightGlyph >= count) return 0;
     return stbtt_GetGlyphKernAdvance(&impl_->info, leftGlyph, rightGlyph);
 }
 
 FontFace::Bitmap FontFace::Rasterize(int glyph, float scale) const {
     Bitmap bitmap;
+    if (!impl_->tables.GlyphUsable(glyph) || !(scale > 0.0f) || scale > 64.0f) return bitmap;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     stbtt_GetGlyphBitmapBox(&impl_->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
     bitmap.width = x1 - x0;
     bitmap.height = y1 - y0;
     bitmap.xOffset = x0;
     bitmap.yOffset = y0;
-    if (bitmap.width <= 0 || bitmap.height <= 0) {
+    if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.width > kMaxGlyphPixels || bitmap.height > kMaxGlyphPixels) {
         bitmap.width = bitmap.height = 0;
         return bitmap;
     }

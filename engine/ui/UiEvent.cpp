@@ -44,11 +44,11 @@ namespace {
 bool ReadArg(const Json& j, MethodArg& out, LoadContext& ctx) {
     if (j.is_null()) out = std::monostate{};
     else if (j.is_boolean()) out = j.get<bool>();
-    else if (j.is_number_integer()) out = j.get<int>();
-    else if (j.is_number()) out = j.get<float>();
+    else if (int i = 0; j.is_number_integer() && JsonToInteger(j, i)) out = i;
+    else if (float f = 0.0f; j.is_number_float() && JsonToFloat(j, f)) out = f;
     else if (j.is_string()) out = j.get<std::string>();
     else {
-        ctx.Error("expected a number, string or boolean argument, found " + JsonTypeName(j));
+        ctx.Error("expected a number, string or boolean argument, found " + (j.is_number() ? j.dump() : JsonTypeName(j)));
         return false;
     }
     return true;

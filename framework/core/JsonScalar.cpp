@@ -1,6 +1,6 @@
 #include "framework/core/JsonScalar.h"
 
-#include <limits>
+#include "engine/core/JsonLimits.h"
 
 namespace framework {
 
@@ -10,25 +10,9 @@ bool ReadJsonScalar(const nlohmann::json& value, bool& out) {
     return true;
 }
 
-bool ReadJsonScalar(const nlohmann::json& value, int32_t& out) {
-    if (value.is_number_unsigned()) {
-        auto number = value.get<uint64_t>();
-        if (number > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return false;
-        out = static_cast<int32_t>(number);
-        return true;
-    }
-    if (!value.is_number_integer()) return false;
-    auto number = value.get<int64_t>();
-    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) return false;
-    out = static_cast<int32_t>(number);
-    return true;
-}
+bool ReadJsonScalar(const nlohmann::json& value, int32_t& out) { return engine::JsonToInteger(value, out); }
 
-bool ReadJsonScalar(const nlohmann::json& value, float& out) {
-    if (!value.is_number()) return false;
-    out = value.get<float>();
-    return true;
-}
+bool ReadJsonScalar(const nlohmann::json& value, float& out) { return engine::JsonToFloat(value, out); }
 
 bool ReadJsonScalar(const nlohmann::json& value, std::string& out) {
     if (!value.is_string()) return false;
@@ -38,7 +22,7 @@ bool ReadJsonScalar(const nlohmann::json& value, std::string& out) {
 
 std::string JsonScalarProblem(const nlohmann::json& value, const char* wanted) {
     const std::string kind = JsonKindName(value);
-    if (kind == wanted) return "is " + value.dump() + ", outside int32";
+    if (kind == wanted) return "is " + value.dump() + (kind == std::string("integer") ? ", outside int32" : ", outside float");
     return "is " + kind + ", expected " + wanted;
 }
 

@@ -35,13 +35,20 @@ std::string DamagedPath(const std::string& path) {
 
 std::string DefaultSettingsPath() {
     const std::string folder = XdgBaseFolder("XDG_CONFIG_HOME", ".config");
-    return folder.empty() ? std::string("kilnvale/settings.json") : folder + "/kilnvale/settings.json";
+    return folder.empty() ? std::string() : folder + "/kilnvale/settings.json";
 }
 
 Settings::Settings(std::string path) : path_(std::move(path)) {}
 
 bool Settings::Load() {
     values_.RemoveAll();
+    std::string refusal;
+    refused_ = AtomicWriteTarget(path_, refusal).empty();
+    if (refused_) {
+        engine::Log::Error(fmt::format("Settings cannot be kept in '{}' ({}); they stay in memory for this run.", path_, refusal));
+        return false;
+    }
+    RemoveStaleTemporaries(path_);
     std::error_code ec;
     if (!std::filesystem::exists(path_, ec) && !ec) return true;
     // Something that is not a file is left alone rather than moved aside.
@@ -69,6 +76,8 @@ bool Settings::Load() {
 }
 
 bool Settings::Save() const {
+    if (path_.empty()) return true;  // kept in memory only: nothing to write
+    if (refused_) return false;      // said once, when the file was loaded
     // Invalid UTF-8 in a string is replaced rather than failing the whole save.
     std::string text = values_.ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     text += '\n';

@@ -2,7 +2,9 @@
 // The player's persistent settings: flat key -> bool/int/float/string, kept as a JSON object in
 // one file. Save() replaces the file atomically, so a crash never leaves half a file behind; a
 // file that cannot be read as settings is moved aside (settings.json.damaged-<time>) with a
-// warning and the defaults are used.
+// warning and the defaults are used. A symbolic link is written through; a path that is neither a
+// regular file nor a missing one (a device, a FIFO, a folder) is refused when loading, and the
+// settings then live in memory only.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,8 +14,8 @@
 
 namespace framework {
 
-// $XDG_CONFIG_HOME/kilnvale/settings.json, else ~/.config/kilnvale/settings.json; relative
-// "kilnvale/settings.json" when neither variable is usable.
+// $XDG_CONFIG_HOME/kilnvale/settings.json, else ~/.config/kilnvale/settings.json; empty when
+// there is no home folder (see UserFolder).
 std::string DefaultSettingsPath();
 
 class Settings {
@@ -25,7 +27,8 @@ public:
     // Replaces the values in memory with the file's. A missing file gives empty settings and
     // true; a damaged one is set aside and gives empty settings and false, as does an unreadable one.
     bool Load();
-    // Writes every value; false, with an error logged, when the file could not be replaced.
+    // Writes every value; false, with an error logged, when the file could not be replaced (or was
+    // refused by Load).
     bool Save() const;
 
     bool HasSetting(std::string_view key) const { return values_.Has(key); }
@@ -52,6 +55,7 @@ private:
     void SetAside(const std::string& reason);
 
     std::string path_;
+    bool refused_ = false;
     ScalarStore values_{"Setting"};
 };
 

@@ -1,9 +1,13 @@
 #include "framework/storage/UserFolders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace framework {
 
@@ -13,6 +17,17 @@ std::string AbsoluteVariable(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr || value[0] != '/') return {};
     return value;
+}
+
+// $HOME, else the account's own home from the password database (a service started without HOME).
+std::string Home() {
+    if (std::string home = AbsoluteVariable("HOME"); !home.empty()) return home;
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir) return {};
+    return found->pw_dir[0] == '/' ? std::string(found->pw_dir) : std::string();
 }
 
 bool IsFolder(const std::string& path) {
@@ -45,17 +60,17 @@ std::string FromUserDirs(const std::string& kind, const std::string& home) {
 std::string XdgBaseFolder(const char* variable, const char* homeRelative) {
     std::string folder = AbsoluteVariable(variable);
     if (!folder.empty()) return folder;
-    const std::string home = AbsoluteVariable("HOME");
+    const std::string home = Home();
     return home.empty() ? std::string() : home + "/" + homeRelative;
 }
 
 std::string DefaultDataPath() {
     const std::string folder = XdgBaseFolder("XDG_DATA_HOME", ".local/share");
-    return folder.empty() ? std::string("kilnvale-data") : folder + "/kilnvale";
+    return folder.empty() ? std::string() : folder + "/kilnvale";
 }
 
 std::string UserFolder(const std::string& kind, const std::string& homeRelative) {
-    const std::string home = AbsoluteVariable("HOME");
+    const std::string home = Home();
     if (std::string named = FromUserDirs(kind, home); IsFolder(named)) return named;
     if (home.empty()) return {};
     const std::string fallback = home + "/" + homeRelative;

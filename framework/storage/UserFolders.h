@@ -4,10 +4,12 @@
 
 namespace framework {
 
-// $variable when it holds an absolute path, else $HOME/homeRelative; empty when neither is usable.
+// $variable when it holds an absolute path, else home/homeRelative, the home being $HOME or the
+// account's own; empty when there is no home either: such files then stay in memory, never in the
+// working folder.
 std::string XdgBaseFolder(const char* variable, const char* homeRelative);
 
-// $XDG_DATA_HOME/kilnvale, else ~/.local/share/kilnvale; relative "kilnvale-data" without a home.
+// $XDG_DATA_HOME/kilnvale, else ~/.local/share/kilnvale; empty without a home.
 std::string DefaultDataPath();
 
 // A user folder named in user-dirs.dirs (kind "PICTURES", "DOCUMENTS"), else ~/homeRelative when

@@ -16,6 +16,20 @@ void CustomScaleButton::ScaleOn(ScaleDone cb) {
     callback = std::move(cb);
 }
 
+void CustomScaleButton::ShowDemo(float untilScale, std::function<void()> done) {
+    if (engine::GameObject* ring = hit.Get()) {
+        ring->transform()->SetLocalScale(engine::Vec3(1.0f));
+        ring->SetActive(true);
+    }
+    // The show run speaks for itself: its words replace the button's hint meanwhile.
+    demoTipWasShown_ = tip && tip->activeSelf();
+    SetTipActive(false);
+    if (engine::GameObject* label = demoLabel.Get()) label->SetActive(true);
+    demo_ = true;
+    demoUntil_ = untilScale;
+    demoDone_ = std::move(done);
+}
+
 void CustomScaleButton::SetTipActive(bool show) {
     if (engine::GameObject* t = tip.Get()) t->SetActive(show);
 }
@@ -31,12 +45,26 @@ float CustomScaleButton::HitScale() const {
     return ring ? ring->transform()->localScale().x : 0.0f;
 }
 
-void CustomScaleButton::Update() {
-    if (!running) return;
+// One frame of shrinking; the unclamped scale.
+float CustomScaleButton::Shrink() {
     const float s = HitScale() - scaleSpeed * engine::Engine::Current().GetTime().deltaTime;
-    const float shown = std::max(s, 0.0f);
-    if (engine::GameObject* ring = hit.Get()) ring->transform()->SetLocalScale(engine::Vec3(shown));
-    if (s <= 0.0f) Finish(getScaleResult(shown));
+    if (engine::GameObject* ring = hit.Get()) ring->transform()->SetLocalScale(engine::Vec3(std::max(s, 0.0f)));
+    return s;
+}
+
+void CustomScaleButton::Update() {
+    if (demo_ && !running) {
+        if (Shrink() > demoUntil_) return;
+        demo_ = false;
+        if (engine::GameObject* ring = hit.Get()) ring->SetActive(false);
+        if (engine::GameObject* label = demoLabel.Get()) label->SetActive(false);
+        SetTipActive(demoTipWasShown_);
+        if (std::function<void()> done = std::move(demoDone_)) done();
+        return;
+    }
+    if (!running) return;
+    const float s = Shrink();
+    if (s <= 0.0f) Finish(getScaleResult(std::max(s, 0.0f)));
 }
 
 void CustomScaleButton::OnPointerDown(engine::PointerEventData&) {

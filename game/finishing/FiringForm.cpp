@@ -11,6 +11,8 @@
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepEventArgs.h"
 #include "game/flow/StepManager.h"
+#include "game/hud/GuideHand.h"
+#include "game/hud/ScreenPoint.h"
 
 namespace Kilnvale {
 
@@ -24,6 +26,28 @@ void FiringForm::OnOpen(framework::UserData& userData) {
     SetActive(resultTip, false);
     SetActive(tipMessage, false);
     soundId = GameEntry::Sound ? GameEntry::Sound->PlaySound(Constant::Sound::aufire) : std::optional<int>{};
+    ShowGuide();
+}
+
+void FiringForm::ShowGuide() {
+    const engine::Ref<FiringForm> self(this);
+    GuideHand::Show("Kiln", [self](GuideHand::Pose& pose) {
+        FiringForm* form = self.Get();
+        if (!form) return false;
+        pose.gesture = GuideHand::Gesture::Tap;
+        if (engine::GameObject* start = form->startBtn.Get(); start && start->activeInHierarchy())
+            return ScreenPoint::OfUi(*start, pose.at);
+        // Tap the ring while it is still outside the red circle, in the show run and the real one.
+        CustomScaleButton* ring = form->scaleBtn.Get();
+        if (!ring || !(ring->running || ring->DemoRunning()) || ring->HitScale() <= ring->greateScale + 0.05f) return false;
+        return ScreenPoint::OfUi(*ring->gameObject(), pose.at);
+    });
+}
+
+void FiringForm::ShowGoodMoment() {
+    CustomScaleButton* button = scaleBtn.Get();
+    if (!button) return PlayReadyAnim();
+    button->ShowDemo(button->greateScale, [this] { Timers().Schedule(this, kDemoRest, [this] { PlayReadyAnim(); }, "PlayReadyAnim"); });
 }
 
 void FiringForm::OnClose(bool isShutdown, framework::UserData& userData) {
@@ -43,7 +67,10 @@ void FiringForm::StartFiring() {
     ShowAndPlay(tipMessage);
     StopKilnSound();
     soundId = GameEntry::Sound ? GameEntry::Sound->PlaySound(Constant::Sound::aufire1) : std::optional<int>{};
-    Timers().Schedule(this, kReadyDelay, [this] { PlayReadyAnim(); }, "PlayReadyAnim");
+    if (GuideHand::Needed("Kiln"))
+        Timers().Schedule(this, kReadyDelay, [this] { ShowGoodMoment(); }, "ShowGoodMoment");
+    else
+        Timers().Schedule(this, kReadyDelay, [this] { PlayReadyAnim(); }, "PlayReadyAnim");
 }
 
 void FiringForm::PlayReadyAnim() {
@@ -72,6 +99,7 @@ void FiringForm::OnSaleDone(int result) {
     if (GameEntry::Step) GameEntry::Step->firingResult = result;
     std::size_t word = 2;
     std::size_t background = 1;
+    if (result == Constant::Result::low || result == Constant::Result::mid) GuideHand::Done("Kiln");
     if (result == Constant::Result::low) {
         word = 0;
     } else if (result == Constant::Result::mid) {

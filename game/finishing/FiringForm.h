@@ -18,6 +18,9 @@ public:
     static constexpr float kReadyDelay = 0.2f;
     static constexpr float kTouchDelay = 4.0f;
     static constexpr float kFinishDelay = 2.0f;
+    // The first firing shows the ring's good moment once before the count-in: the ring shrinks to
+    // the edge of the good band, rests, and the real ring follows the usual ready time.
+    static constexpr float kDemoRest = 0.8f;
 
     engine::Ref<CustomScaleButton> scaleBtn;
     engine::Ref<engine::GameObject> startBtn;
@@ -35,6 +38,7 @@ public:
     // Bound to the start control. Ignored (with a warning) until the kiln scene has started.
     void StartFiring();
     void PlayReadyAnim();
+    void ShowGoodMoment();
     void StartFiringTouch();
     void OnSaleDone(int result);
     void finishSeal();
@@ -58,6 +62,7 @@ public:
 
 private:
     void StopKilnSound();
+    void ShowGuide();
     static void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
     static void ShowAndPlay(const engine::Ref<engine::GameObject>& object);
     static std::shared_ptr<engine::Sprite> Frame(const std::vector<std::shared_ptr<engine::Sprite>>& frames, std::size_t index,

@@ -13,6 +13,11 @@ public:
     // The value rounded to 7 significant digits (half to even), written out in plain decimal,
     // never with an exponent, trailing zeros dropped. 3.5f - 1.2f -> "2.3".
     static std::string Plain(float value);
+    // The revenue as the settlement shows it: price - cost in single precision, written Plain.
+    static std::string Revenue(float cost, float price) { return Plain(price - cost); }
+    // The revenue a person works out from the cost and price as they are shown: the decimal
+    // difference of the two written numbers, in the same plain form. 0.9, 1.2 -> "-0.3".
+    static std::string WrittenRevenue(float cost, float price);
     // The value rounded to 7 significant digits and multiplied by 10^shift exactly (in decimal,
     // so 1.2f in ten thousands is 12000, not 11999.9995), written with a comma between thousands:
     // Grouped(1.2f, 4) -> "12,000", Grouped(-2.5f, 4) -> "-25,000".

@@ -51,7 +51,9 @@ void SettlementForm::Show(const LevelResultConfig& band) {
                 piece->gameObject()->SetActive(true);
     if (band.result == TeapotResult::FeiPin) {
         if (engine::RawImage* bg = bgImage.Get()) bg->texture = failedBg;
-        if (engine::RawImage* title = titleImage.Get()) title->texture = failedTitle;
+        // A reject from the wheel says so; only a spoiled firing blames the kiln.
+        const bool kilnToBlame = !rejectTitle || (GameEntry::Step && GameEntry::Step->FiringSpoiled());
+        if (engine::RawImage* title = titleImage.Get()) title->texture = kilnToBlame ? failedTitle : rejectTitle;
     }
     if (engine::Image* image = resultImg.Get())
         if (auto sprite = Entry(resultTexture, static_cast<int>(band.result), "resultTexture")) image->sprite = std::move(sprite);

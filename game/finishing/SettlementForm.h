@@ -35,7 +35,8 @@ public:
     engine::Ref<engine::RawImage> bgImage;
     engine::Ref<engine::RawImage> titleImage;
     std::shared_ptr<engine::Texture> failedBg;
-    std::shared_ptr<engine::Texture> failedTitle;
+    std::shared_ptr<engine::Texture> failedTitle;  // the kiln spoiled the piece
+    std::shared_ptr<engine::Texture> rejectTitle;  // the throw was too poor, the firing was not to blame
     engine::Color decColor{0.8f, 0.25f, 0.2f, 1.0f};
     engine::Color zeroColor{0.45f, 0.4f, 0.35f, 1.0f};
     engine::Color addColor{0.25f, 0.6f, 0.3f, 1.0f};
@@ -70,6 +71,7 @@ public:
             .Field("titleImage", &SettlementForm::titleImage)
             .Field("failedBg", &SettlementForm::failedBg)
             .Field("failedTitle", &SettlementForm::failedTitle)
+            .Field("rejectTitle", &SettlementForm::rejectTitle)
             .Field("decColor", &SettlementForm::decColor)
             .Field("zeroColor", &SettlementForm::zeroColor)
             .Field("addColor", &SettlementForm::addColor);

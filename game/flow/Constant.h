@@ -135,6 +135,7 @@ enum class UIFormId : std::uint8_t {
     CompForm = 206,
     SettlementForm = 210,
     MessageForm = 220,
+    PauseForm = 230,
 };
 
 enum class GameMode : std::uint8_t { Common = 0 };

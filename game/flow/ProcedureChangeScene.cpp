@@ -34,6 +34,7 @@ void ProcedureChangeScene::OnEnter(ProcedureOwner& fsm) {
                                                     if (framework::UserDataAs<ProcedureChangeScene>(e.userData) != this) return;
                                                     engine::Log::Error("Load scene '" + e.sceneAssetName + "' failure, error message '" +
                                                                        e.errorMessage + "'.");
+                                                    failed_ = true;
                                                 });
 
     GameEntry::Sound->StopAllLoadingSounds();
@@ -41,12 +42,17 @@ void ProcedureChangeScene::OnEnter(ProcedureOwner& fsm) {
     for (const std::string& name : GameEntry::Scene->GetLoadedSceneAssetNames()) GameEntry::Scene->UnloadScene(name);
     GameEntry::Base->ResetNormalGameSpeed();
 
-    const std::int32_t sceneId = fsm.GetDataOr<std::int32_t>("NextSceneId", 0);
+    failed_ = false;
+    Load(fsm.GetDataOr<std::int32_t>("NextSceneId", 0));
+}
+
+void ProcedureChangeScene::Load(std::int32_t sceneId) {
     changeToMenu_ = sceneId == kMenuSceneId;
     auto* table = GameEntry::DataTable->GetDataTable<framework::DRScene>();
     const framework::DRScene* row = table ? table->GetDataRow(sceneId) : nullptr;
     if (!row) {
         engine::Log::Warning("Can not load scene '" + std::to_string(sceneId) + "' from data table.");
+        failed_ = true;
         return;
     }
     backgroundMusicId_ = row->backgroundMusicId;
@@ -55,6 +61,19 @@ void ProcedureChangeScene::OnEnter(ProcedureOwner& fsm) {
 
 void ProcedureChangeScene::OnUpdate(ProcedureOwner& fsm, float elapseSeconds, float realElapseSeconds) {
     ProcedureBase::OnUpdate(fsm, elapseSeconds, realElapseSeconds);
+    if (failed_) {
+        // Waiting here would strand the player in an empty scene: go back to the menu, or stop
+        // when the menu itself is what cannot be loaded.
+        failed_ = false;
+        if (changeToMenu_) {
+            engine::Log::Error("The menu scene cannot be loaded; the game stops.");
+            framework::BaseComponent::Shutdown(framework::ShutdownType::Quit);
+            return;
+        }
+        engine::Log::Error("The scene change failed; back to the menu.");
+        Load(kMenuSceneId);
+        return;
+    }
     if (!isChangeSceneComplete_) return;
     if (changeToMenu_)
         ChangeProcedure<ProcedureMenu>(fsm);

@@ -7,7 +7,8 @@
 namespace Kilnvale {
 
 // Leaves every loaded scene and loads the one named by "NextSceneId"; then the menu (scene 1) or
-// the main game (any other scene). Objects outside the scenes live on.
+// the main game (any other scene). Objects outside the scenes live on. A scene that cannot be
+// loaded (no table row, a broken document) leads back to the menu.
 class ProcedureChangeScene : public ProcedureBase {
 public:
     static constexpr std::int32_t kMenuSceneId = 1;
@@ -19,7 +20,10 @@ public:
     void Clear() override {}
 
 private:
+    void Load(std::int32_t sceneId);
+
     bool changeToMenu_ = false;
+    bool failed_ = false;
     bool isChangeSceneComplete_ = false;
     std::int32_t backgroundMusicId_ = 0;
     framework::EventToken successToken_ = 0;

@@ -1,8 +1,10 @@
 #include "game/flow/ProcedureMain.h"
 
+#include "engine/core/Engine.h"
 #include "framework/runtime/DataComponents.h"
 #include "game/flow/CommonGame.h"
 #include "game/flow/GameEntry.h"
+#include "game/flow/GamePause.h"
 #include "game/flow/ProcedureChangeScene.h"
 
 namespace Kilnvale {
@@ -24,6 +26,7 @@ void ProcedureMain::OnEnter(ProcedureOwner& fsm) {
 
 void ProcedureMain::OnUpdate(ProcedureOwner& fsm, float elapseSeconds, float realElapseSeconds) {
     ProcedureBase::OnUpdate(fsm, elapseSeconds, realElapseSeconds);
+    if (engine::Engine::Current().GetInput().GetBackDown()) GamePause::HandleBack();
     if (m_NextSceneId >= 1) {
         fsm.SetData<std::int32_t>("NextSceneId", m_NextSceneId);
         m_NextSceneId = 0;

@@ -13,6 +13,7 @@
 #include "game/flow/Constant.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepEventArgs.h"
+#include "game/flow/StepGuides.h"
 #include "game/hud/MainForm.h"
 #include "game/shaping/DeformForm.h"
 #include "game/shaping/FlatForm.h"
@@ -58,6 +59,10 @@ void StepManager::SwitchLevel() {
 
 void StepManager::SetFailedResult() {
     levelResultConfig = levelConfig ? levelConfig->GetResult(TeapotResult::FeiPin) : nullptr;
+}
+
+bool StepManager::FiringSpoiled() const {
+    return firingResult && *firingResult != Constant::Result::low && *firingResult != Constant::Result::mid;
 }
 
 void StepManager::SetPercentResult(std::int32_t value) {
@@ -171,15 +176,18 @@ void StepManager::openOperation() {
 void StepManager::onStepEnable() {
     if (currStepName == Constant::Step::StepFlat) {
         if (auto* form = FlatForm::GetInstance()) form->ShowAnim();
+        StepGuides::ShowFor(*this, currStepName);
     } else if (currStepName == Constant::Step::StepDeform) {
         if (auto* form = DeformForm::GetInstance()) form->ShowAnim();
         if (ni_) ni_->gameObject()->SetActive(false);
         if (Pottery* p = pottery_.Get()) p->Create();
         if (GameEntry::Sound) soundId_ = GameEntry::Sound->PlaySound(Constant::Sound::aurotate);
+        StepGuides::ShowFor(*this, currStepName);
     } else if (currStepName == Constant::Step::StepHole) {
         if (auto* form = HoleForm::GetInstance()) form->ShowAnim();
         if (currStep_)
             if (auto* dig = currStep_->gameObject()->GetComponent<DigHole>()) dig->Init(Constant::TeapotPart::hushen);
+        StepGuides::ShowFor(*this, currStepName);
     } else if (currStepName == Constant::Step::StepComp) {
         if (Teapot* t = teapot.Get(); t && t->holes) t->holes->gameObject()->SetActive(false);
     }
@@ -190,11 +198,17 @@ void StepManager::OnStepInfoChange(void*, framework::GameEventArgs& args) {
     canNextStep = e.Done;
     gameOver = e.GameOver;
     if (e.Percent == percent || !Opration) return;
+    const bool reachesFull = e.Percent >= 100 && percent < 100;
     UpdatePercent(e.Percent);
     if (!ShowEffect.count(currStepName) && IsEffectPercent()) {
         ShowEffect[currStepName] = true;
         if (auto* effect = FindStepComponent<StepEffect>("Objects/StarDust")) effect->PlayEffect();
+    } else if (reachesFull) {
+        // A full mark gets its sparkle and chime, even where the dust already came at a lower percent.
+        if (auto* effect = FindStepComponent<StepEffect>("Objects/StarDust")) effect->PlayEffect();
     }
+    if (reachesFull)
+        if (MainForm* hud = MainForm::GetInstance()) hud->MarkFull();
 }
 
 void StepManager::UpdatePercent(std::int32_t value) {

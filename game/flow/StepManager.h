@@ -43,6 +43,8 @@ public:
     std::optional<std::int32_t> wheelPercent;
     // The firing's result code (Constant::Result), once the kiln's ring has been graded.
     std::optional<std::int32_t> firingResult;
+    // The kiln, not the throw, made this piece a reject.
+    bool FiringSpoiled() const;
 
     void SetLevel(std::int32_t levelId);
     void SwitchLevel();

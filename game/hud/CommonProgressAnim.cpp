@@ -51,7 +51,9 @@ void CommonProgressAnim::SetCurNumber(float value) {
 }
 
 void CommonProgressAnim::_resetAddProgress() {
-    duration = 0.0f;
+    // A new target while the bar is moving keeps the tick clock: a percent that changes every
+    // frame would otherwise restart the wait each time and the bar would never move.
+    if (!dataReady) duration = 0.0f;
     addProgress = (_allProgress - _curProgress) / costTime * interval;
     dataReady = true;
     if (addProgress == 0.0f) {

@@ -6,9 +6,13 @@
 #include "engine/anim/TimerService.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
+#include "framework/runtime/SoundComponent.h"
+#include "game/flow/Constant.h"
 #include "game/flow/GameEntry.h"
+#include "game/flow/StepGuides.h"
 #include "game/flow/StepManager.h"
 #include "game/hud/CommonProgressAnim.h"
+#include "game/hud/GuideHand.h"
 #include "game/hud/LocalizedText.h"
 
 namespace Kilnvale {
@@ -81,6 +85,7 @@ void MainForm::ShowNextButton(callback call) {
     auto* rect = nextButton->rectTransform();
     const float width = rect ? rect->sizeDelta().x : 0.0f;
     engine::Engine::Current().Tweens().LocalMoveX(nextButton->transform(), initBtnPos.x - width, 0.5f);
+    StepGuides::ShowNext();
 }
 
 void MainForm::HideNextButton() {
@@ -95,12 +100,44 @@ void MainForm::HideNextButton() {
 }
 
 void MainForm::Submit() {
-    if (submitCallback) submitCallback();
+    if (!submitCallback) return;
+    GuideHand::Done("Next");
+    submitCallback();
 }
 
 void MainForm::UpdatePercent(int percent) {
     if (progressAnim) progressAnim->SetCurNumber(static_cast<float>(percent));
     if (percentText) percentText->text = std::to_string(percent) + "%";
+    if (full_ && percent < 100) {
+        full_ = false;
+        if (percentText) percentText->color = percentColor_;
+    }
+}
+
+namespace {
+// A quick jump: up at once, then eased back to its size.
+void Punch(engine::Transform* t, float by) {
+    if (!t) return;
+    auto& tweens = engine::Engine::Current().Tweens();
+    tweens.KillAll(t, true);
+    const engine::Vec3 size = t->localScale();
+    t->SetLocalScale(size * by);
+    tweens.Scale(t, size, 0.35f);
+}
+}  // namespace
+
+void MainForm::MarkFull() {
+    if (full_ || !percentText) return;
+    full_ = true;
+    percentColor_ = percentText->color;
+    percentText->color = fullColor;
+    if (percentImage) Punch(percentImage->transform()->parent(), 1.12f);
+}
+
+void MainForm::MarkStepDone() {
+    if (GameEntry::Sound) GameEntry::Sound->PlayUISound(Constant::UISound::aucomple);
+    if (step >= 0 && step < static_cast<std::int32_t>(doingStep.size()))
+        if (engine::GameObject* icon = doingStep[static_cast<std::size_t>(step)].Get()) Punch(icon->transform(), 1.3f);
 }
 
 void MainForm::ShowMask() {

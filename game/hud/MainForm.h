@@ -57,6 +57,11 @@ public:
     void HideNextButton();
     void Submit();
     void UpdatePercent(int percent);
+    // The percent reached 100: the number turns gold and the group jumps.
+    void MarkFull();
+    // The step is done (the next button comes): a chime and a jump of the step's icon.
+    void MarkStepDone();
+    bool ShowsFull() const { return full_; }
     void ShowMask();
     void HidePercentUI();
     void ShowTips(const std::string& content, callback tipCallback);
@@ -74,6 +79,8 @@ public:
         t.Method("Submit", &MainForm::Submit);
     }
 
+    engine::Color fullColor{0.93f, 0.66f, 0.2f, 1.0f};  // the percent at 100
+
 protected:
     void Awake() override;
     void Start() override;
@@ -88,6 +95,8 @@ private:
     std::int32_t maxStep = 6;
     engine::Vec3 initBtnPos{0.0f};
     bool canNext = false;
+    bool full_ = false;
+    engine::Color percentColor_{1.0f};
 };
 
 }  // namespace Kilnvale

@@ -51,6 +51,8 @@ void MenuForm::OnStartButtonClick() {
         }
         key = "SDK.Tip.NotRealName";
         engine::Log::Info("quillet realname not success");
+        // A player who put the check off ("Later") gets it again when they want to play.
+        sdk->CheckDeviceRealName();
     } else {
         engine::Log::Info("quillet sdk not init");
     }

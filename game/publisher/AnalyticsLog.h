@@ -14,10 +14,10 @@ namespace Kilnvale {
 class AnalyticsLog {
 public:
     // $XDG_DATA_HOME/kilnvale/analytics.jsonl, else ~/.local/share/kilnvale/analytics.jsonl;
-    // relative "kilnvale/analytics.jsonl" when neither variable is usable.
+    // empty when there is no home folder (see framework::UserFolder).
     static std::string DefaultPath();
 
-    // Empty: DefaultPath().
+    // Empty: no file; events are recorded and dropped (headless runs and tests).
     explicit AnalyticsLog(std::string path = {});
 
     const std::string& Path() const { return path_; }

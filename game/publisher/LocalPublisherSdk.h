@@ -19,7 +19,7 @@
 namespace Kilnvale {
 
 struct LocalPublisherSdkOptions {
-    std::string analyticsPath;  // empty: AnalyticsLog::DefaultPath()
+    std::string analyticsPath;  // empty: no analytics file
     float adSeconds = 5.0f;
 };
 

@@ -20,6 +20,11 @@ std::unique_ptr<IPublisherSdk>& SdkSlot() {
     return sdk;
 }
 
+std::string& AnalyticsPath() {
+    static std::string path;
+    return path;
+}
+
 bool& ForceNoSdk() {
     static bool force = false;
     return force;
@@ -34,11 +39,13 @@ constexpr const char* kFlow = "游戏流程";
 void QuilletSDKHelper::SetSdk(std::unique_ptr<IPublisherSdk> sdk) { SdkSlot() = std::move(sdk); }
 
 IPublisherSdk& QuilletSDKHelper::Sdk() {
-    if (!SdkSlot()) SdkSlot() = std::make_unique<LocalPublisherSdk>();
+    if (!SdkSlot()) SdkSlot() = std::make_unique<LocalPublisherSdk>(LocalPublisherSdkOptions{AnalyticsPath()});
     return *SdkSlot();
 }
 
 void QuilletSDKHelper::SetForceNoSdk(bool noSdk) { ForceNoSdk() = noSdk; }
+
+void QuilletSDKHelper::SetAnalyticsPath(std::string path) { AnalyticsPath() = std::move(path); }
 
 // ---- start-up
 

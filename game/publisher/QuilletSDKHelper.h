@@ -55,6 +55,8 @@ public:
     static IPublisherSdk& Sdk();
     // --no-sdk: run without the SDK whatever the content says.
     static void SetForceNoSdk(bool noSdk);
+    // The analytics file of the local SDK when it is made (empty: none).
+    static void SetAnalyticsPath(std::string path);
 
     // ---- start-up
     void Init() override;

@@ -11,6 +11,7 @@
 #include "game/flow/Constant.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepEventArgs.h"
+#include "game/hud/GuideHand.h"
 
 namespace Kilnvale {
 
@@ -51,8 +52,11 @@ void Clod::Flat(const engine::Vec3& p) {
     if (!filter || !filter->sharedMesh || !(areaWidth > 0.0f)) return;
     const float a = std::max(p.x - flatDistX * 0.5f, min.x);
     const float b = std::min(p.x + flatDistX * 0.5f, max.x);
-    const int first = static_cast<int>((a - min.x) / areaWidth);
-    const int last = AreaOf(b);
+    // A strike whose zone misses the lump, or at no real place (the tool's absolute mode passes
+    // any x), touches no area: the casts below are only defined inside the lump.
+    const bool onLump = std::isfinite(p.x) && a <= b;
+    const int first = onLump ? static_cast<int>((a - min.x) / areaWidth) : 1;
+    const int last = onLump ? AreaOf(b) : 0;
     for (int area = first; area <= last; ++area) {
         int& count = areaFlatCounts[static_cast<std::size_t>(area)];
         if (count < maxFlatCount) currCount += 1.0f;
@@ -77,6 +81,7 @@ void Clod::Flat(const engine::Vec3& p) {
 
     percent = maxCount > 0.0f ? static_cast<std::int32_t>(std::ceil(currCount * 100.0f / maxCount)) : 0;
     if (GameEntry::Event) GameEntry::Event->Fire(this, StepEventArgs::Create(percent, false));
+    GuideHand::Done("Flat");
 }
 
 void Clod::OnClodDown() {

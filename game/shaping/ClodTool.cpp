@@ -90,8 +90,7 @@ void ClodTool::FollowRelative(const engine::Vec3& finger) {
             float target = transform()->position().x + d;
             if (d < 0.0f && target < leftLimitX) target = leftLimitX;
             if (d > 0.0f && target > rightLimitX) target = rightLimitX;
-            if (std::abs(target) > kTipBand)
-                if (FlatForm* form = FlatForm::GetInstance()) form->CloseTip();
+            CloseTipBeyondMiddle(target);
             engine::Engine::Current().Tweens().MoveX(transform(), target, moveSpeed);
             Anchor();
         }
@@ -103,7 +102,13 @@ void ClodTool::FollowAbsolute(const engine::Vec3& finger) {
     const engine::Vec3 here = transform()->position();
     if (firstPress && std::abs(finger.x - here.x) <= moveConditionDist) return;
     Anchor();
+    CloseTipBeyondMiddle(finger.x);
     engine::Engine::Current().Tweens().Move(transform(), {finger.x, here.y, here.z}, moveSpeed);
+}
+
+void ClodTool::CloseTipBeyondMiddle(float targetX) {
+    if (std::abs(targetX) > kTipBand)
+        if (FlatForm* form = FlatForm::GetInstance()) form->CloseTip();
 }
 
 void ClodTool::OnFlatDone() {

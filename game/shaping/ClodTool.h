@@ -53,6 +53,8 @@ private:
     void FollowRelative(const engine::Vec3& finger);
     void FollowAbsolute(const engine::Vec3& finger);
     void Anchor();
+    // The hint goes once the player sends the tool away from the middle.
+    void CloseTipBeyondMiddle(float targetX);
 
     float pressTime = 0.0f;
     bool press = false;

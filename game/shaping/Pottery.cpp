@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/runtime/SoundComponent.h"
 #include "game/flow/GameEntry.h"
+#include "game/hud/GuideHand.h"
 #include "game/shaping/DragDirection.h"
 #include "game/shaping/ProbesMatcher.h"
 #include "game/shaping/StepAccess.h"
@@ -170,6 +171,7 @@ void Pottery::handleSlip(Constant::Direct direct) {
         t->SetLocalScale(scale);
     } else {
         handleHorSlide(direct == Constant::Direct::Right);
+        GuideHand::Done("Deform");
     }
     if (ProbesMatcher* m = matcher.Get()) m->UpdatePercent();
 }

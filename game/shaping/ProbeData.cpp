@@ -1,7 +1,11 @@
 #include "game/shaping/ProbeData.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimits.h"
 #include "framework/core/JsonText.h"
 
 namespace Kilnvale {
@@ -31,10 +35,9 @@ engine::LoadResult<> PointsFromJson(const nlohmann::json& doc, const char* membe
         for (int axis = 0; axis < 3; ++axis) {
             const char* key = axis == 0 ? "x" : axis == 1 ? "y" : "z";
             const auto c = p.is_object() ? p.find(key) : p.end();
-            if (!p.is_object() || c == p.end() || !c->is_number())
+            if (!p.is_object() || c == p.end() || !engine::JsonToFloat(*c, v[axis]))
                 return engine::LoadResult<>::Failure(std::string("\"") + member + "\"[" + std::to_string(i) +
-                                                      "] needs a number \"" + key + "\"");
-            v[axis] = c->get<float>();
+                                                      "] needs a number \"" + key + "\" that a float can hold");
         }
         out.push_back(v);
     }
@@ -42,6 +45,12 @@ engine::LoadResult<> PointsFromJson(const nlohmann::json& doc, const char* membe
 }
 
 }  // namespace
+
+bool ProbeData::IsFinite() const {
+    auto finite = [](const engine::Vec3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); };
+    return std::all_of(leftProbes.begin(), leftProbes.end(), finite) &&
+           std::all_of(rightProbes.begin(), rightProbes.end(), finite);
+}
 
 std::string ProbeData::ToJson(bool indent) const {
     nlohmann::ordered_json doc;

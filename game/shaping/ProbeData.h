@@ -23,6 +23,8 @@ public:
     int Count() const { return static_cast<int>(leftProbes.size() + rightProbes.size()); }
 
     // Indented for reading when `indent` is set, else without whitespace.
+    // JSON has no infinities or NaNs: such a point would be written as null, which no reader takes.
+    bool IsFinite() const;
     std::string ToJson(bool indent = true) const;
     // Replaces `out` with the set in `text`; on failure `out` is left alone and the error says
     // which member is wrong.

@@ -35,6 +35,11 @@ bool SaveManager::Save(const ProbeData& data, std::string& error) {
         engine::Log::Error(error);
         return false;
     }
+    if (!data.IsFinite()) {
+        error = "Cannot save the probe set \"" + data.name + "\": a probe point is not a finite number.";
+        engine::Log::Error(error);
+        return false;
+    }
     const std::string path = PathFor(data.name);
     std::string writeError;
     if (!framework::WriteFileAtomically(path, data.ToJson(true), writeError)) {

@@ -8,6 +8,7 @@
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepEventArgs.h"
 #include "game/flow/StepManager.h"
+#include "game/hud/GuideHand.h"
 #include "game/teapot/Teapot.h"
 #include "game/teapot/TeapotConfig.h"
 
@@ -45,6 +46,11 @@ void CompForm::OnOpen(framework::UserData& userData) {
     row->UpdateTexture(handles);
     row->Switch(handles);
     row->SetTitleKey(kTitleHandle);
+    const engine::Ref<CustomSelector> guided(row);
+    GuideHand::Show("Comp", [guided](GuideHand::Pose& pose) {
+        pose.gesture = GuideHand::Gesture::Tap;
+        return guided && GameEntry::Step && GameEntry::Step->Opration && guided->NextTouch(pose.at);
+    });
 }
 
 CustomSelector::Textures CompForm::Icons(int forStep) const {
@@ -78,6 +84,7 @@ void CompForm::OnSelectDone(CustomSelectorOption* option, bool submit) {
 
 void CompForm::Confirm(int index) {
     const int s = step++;
+    GuideHand::Done("Comp");
     Teapot* t = teapot.Get();
     switch (s) {
         case 1:

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
+#include "game/hud/ScreenPoint.h"
 
 namespace Kilnvale {
 
@@ -69,5 +70,17 @@ void CustomSelector::Switch(const Textures& texture) {
 }
 
 void CustomSelector::Hide() { engine::Engine::Current().Tweens().LocalMoveY(transform(), initPos.y - hideDist, showTime); }
+
+bool CustomSelector::NextTouch(engine::Vec2& at) const {
+    const CustomSelectorOption* pick = nullptr;
+    for (const auto& ref : options)
+        if (const CustomSelectorOption* option = ref.Get(); option && option->gameObject()->activeInHierarchy()) {
+            if (!pick) pick = option;
+            if (option->IsSelected()) pick = option;
+        }
+    if (!pick) return false;
+    engine::Transform* card = pick->transform()->Find("Card");
+    return ScreenPoint::OfUi(card ? *card->gameObject() : *pick->gameObject(), at);
+}
 
 }  // namespace Kilnvale

@@ -34,6 +34,9 @@ public:
     void Hide();
 
     const std::vector<engine::Ref<CustomSelectorOption>>& Options() const { return options; }
+    // Where a newcomer touches next: the chosen icon, which a second touch confirms, or else the
+    // first icon (screen pixels; false when the row shows none).
+    bool NextTouch(engine::Vec2& at) const;
     const engine::Vec3& InitPos() const { return initPos; }
 
     template <class B>

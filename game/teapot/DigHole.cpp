@@ -15,6 +15,7 @@
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepEventArgs.h"
 #include "game/flow/StepManager.h"
+#include "game/hud/GuideHand.h"
 #include "game/teapot/Hole.h"
 #include "game/teapot/Teapot.h"
 
@@ -75,6 +76,7 @@ void DigHole::Update() {
 }
 
 void DigHole::startHole(Hole* hole) {
+    GuideHand::Done("Hole");
     if (auto* a = digHoleAnim.Get(); a && !a->isPlaying()) a->Play();
     if (soundId && GameEntry::Sound) GameEntry::Sound->StopSound(*soundId);
     if (GameEntry::Sound) soundId = GameEntry::Sound->PlaySound(Constant::Sound::audrill);

@@ -11,6 +11,8 @@
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepEventArgs.h"
 #include "game/flow/StepManager.h"
+#include "game/hud/GuideHand.h"
+#include "game/hud/ScreenPoint.h"
 #include "game/teapot/Teapot.h"
 
 namespace Kilnvale {
@@ -56,6 +58,28 @@ void SealForm::OnInit(framework::UserData& userData) {
     SetActive(pressTip.Get(), false);
     SetActive(resultTip.Get(), false);
     ShowTips(false);
+    ShowGuide();
+}
+
+void SealForm::ShowGuide() {
+    const engine::Ref<SealForm> self(this);
+    GuideHand::Show("Seal", [self](GuideHand::Pose& pose) {
+        SealForm* form = self.Get();
+        if (!form || !GameEntry::Step || !GameEntry::Step->Opration) return false;
+        CustomProgress* bar = form->progress.Get();
+        const bool chosen = bar && bar->gameObject()->activeSelf();
+        if (!chosen) {
+            // Choose a mark, then touch it again to confirm.
+            pose.gesture = GuideHand::Gesture::Tap;
+            return form->selector && form->selector->NextTouch(pose.at);
+        }
+        CommonPressButton* button = form->pressButton.Get();
+        if (!button || !form->pressStage) return false;
+        // Hold the button down; once the bar is in the good band, let go.
+        pose.gesture = bar->Running() && bar->Height() > bar->startHeight + bar->midDist ? GuideHand::Gesture::Lift
+                                                                                          : GuideHand::Gesture::Hold;
+        return ScreenPoint::OfUi(*button->gameObject(), pose.at);
+    });
 }
 
 std::shared_ptr<engine::Material> SealForm::CurrentMaterial() const {
@@ -137,6 +161,10 @@ void SealForm::ShowResult(std::size_t word, std::size_t background) {
 
 void SealForm::onPressResult() {
     StopPressSound();
+    // A bar that fills under the finger grades the press there and then; the release that
+    // follows finds the press stage over, so the button lets go of its pressed look here.
+    SetPressLook(0, 1.0f);
+    SetActive(pressLight.Get(), false);
     CustomProgress* p = progress.Get();
     if (!p) return;
     const std::int32_t r = p->ProgressOff();
@@ -165,6 +193,7 @@ void SealForm::onPressResult() {
 
 void SealForm::pressEnd() {
     pressStage = false;
+    GuideHand::Done("Seal");
     if (Teapot* t = TheTeapot()) t->SetSealMaterial(CurrentMaterial());
     if (Seal* s = seal.Get()) s->pressEnd();
     if (GameEntry::Sound) GameEntry::Sound->PlaySound(Constant::Sound::auok);

@@ -64,6 +64,8 @@ public:
     }
 
 private:
+    // The first game's hand: which mark to choose, then hold the button and when to let go.
+    void ShowGuide();
     void pressStart();
     void onPressResult();
     void finishSeal();

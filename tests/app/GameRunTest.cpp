@@ -15,6 +15,13 @@
 #include "game/flow/ApplicationRestart.h"
 #include "game/flow/Constant.h"
 #include "game/flow/GameEntry.h"
+#include "game/flow/GamePause.h"
+#include "game/hud/MenuForm.h"
+#include "game/hud/PauseForm.h"
+#include "framework/runtime/ProcedureComponent.h"
+#include "framework/runtime/UIComponent.h"
+#include "framework/core/TypeName.h"
+#include "engine/core/Engine.h"
 
 namespace app {
 namespace {
@@ -96,6 +103,7 @@ public:
     void SwapBuffers() override { ++swaps; }
     double TimeSeconds() const override { return clock; }
     void SetTitle(const std::string&) override {}
+    bool CanQuit() const override { return canQuit; }
     bool Suspended() const override { return suspended; }
     void WaitEvents() override { ++waits; }
     void SetSuspended(bool s) {
@@ -103,6 +111,7 @@ public:
         NotifySuspended(s);
     }
     bool open = true;
+    bool canQuit = false;
     bool suspended = false;
     double clock = 0.0;
     int swaps = 0;
@@ -192,6 +201,65 @@ TEST(GameRunTest, ARestartReadsTheSettingsTheLastGameLeftAndKeepsTheWindow) {
     EXPECT_FALSE(run.Frame());
     run.End();
     std::filesystem::remove_all(folder);
+}
+
+// The pause menu's way back: "back to the menu" ends the game the way the settlement's continue
+// button does, and the next game of the same window starts at the menu, fresh; where the window
+// can quit, "quit" ends the run.
+TEST(GameRunTest, ThePauseMenuGoesBackToAFreshMenuOrQuits) {
+    Options options;
+    options.noSdk = true;
+    GameSession session(Game());
+    TestWindow window;
+    window.canQuit = true;
+    backends::NullAudio audio;
+    backends::NullRenderer renderer;
+    GameRun run(options, session, {&window, &renderer, &audio});
+    std::string error;
+    ASSERT_TRUE(run.Begin(error)) << error;
+    auto frame = [&] {
+        window.clock += 1.0 / 60.0;
+        return run.Frame();
+    };
+    auto menu = [] {
+        return Kilnvale::GameEntry::UI ? dynamic_cast<Kilnvale::MenuForm*>(Kilnvale::GameEntry::UI->GetUIForm("UI/MenuForm")) : nullptr;
+    };
+    auto procedure = [] {
+        auto* p = Kilnvale::GameEntry::Procedure ? Kilnvale::GameEntry::Procedure->CurrentProcedure() : nullptr;
+        return p ? framework::TypeName(typeid(*p)) : std::string();
+    };
+    auto until = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 600 && !done(); ++i)
+            if (!frame()) return false;
+        return done();
+    };
+    auto pause = [&] {
+        run.CurrentEngine()->Feed().Key(engine::Keys::Escape, true);
+        run.CurrentEngine()->Feed().Key(engine::Keys::Escape, false);
+        return until([] { return Kilnvale::GameEntry::UI->GetUIForm("UI/PauseForm") != nullptr; });
+    };
+    auto pauseForm = [] { return dynamic_cast<Kilnvale::PauseForm*>(Kilnvale::GameEntry::UI->GetUIForm("UI/PauseForm")); };
+
+    ASSERT_TRUE(until([&] { return menu() && Kilnvale::GameEntry::Step; }));
+    menu()->OnStartButtonClick();
+    ASSERT_TRUE(until([&] { return procedure().find("ProcedureMain") != std::string::npos; }));
+    ASSERT_TRUE(pause());
+    EXPECT_TRUE(pauseForm()->quitButton->activeSelf()) << "a window that can quit offers it";
+    pauseForm()->OnMenuButtonClick();
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(run.GamesStarted(), 2) << "back to the menu did not start the game afresh";
+    EXPECT_EQ(run.CurrentEngine()->GetTime().timeScale, 1.0f);
+    EXPECT_FALSE(run.CurrentEngine()->WorldInputBlocked());
+    EXPECT_FALSE(Kilnvale::GamePause::IsPaused());
+    ASSERT_TRUE(until([&] { return menu() && Kilnvale::GameEntry::Step; })) << "the fresh game did not reach the menu";
+    EXPECT_NE(procedure().find("ProcedureMenu"), std::string::npos);
+
+    menu()->OnStartButtonClick();
+    ASSERT_TRUE(until([&] { return procedure().find("ProcedureMain") != std::string::npos; }));
+    ASSERT_TRUE(pause());
+    pauseForm()->OnQuitButtonClick();
+    EXPECT_FALSE(frame()) << "quit did not end the run";
+    run.End();
 }
 
 }  // namespace

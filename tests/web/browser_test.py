@@ -199,6 +199,9 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(page.js("return window.kilnvaleExitCode"), 0)
         played = json.loads(page.js("return Module.output[Module.output.length - 1]"))
         self.assertEqual(played["step"], "SettlementState")
+        # Each run keeps its piece under the second it was fired in; the rest must agree.
+        for summary in (played, expected):
+            self.assertRegex(summary.pop("piece", None) or "", r"^\d{8}-\d{6}")
         self.assertEqual(played, expected)
 
     def test_a_hidden_page_stops_the_game_clock(self):

@@ -22,6 +22,7 @@ void NextStepState::OnEnter(GameFsm& fsm) {
         ChangeState<SettlementState>(fsm);
         return;
     }
+    hud->MarkStepDone();
     hud->ShowNextButton([this] { NextStep(); });
 }
 

@@ -75,6 +75,43 @@ TEST(ImageCodec, BadBytesGiveAReasonNotATexture) {
     }
 }
 
+// A PNG made of its signature and the given chunks (stb_image does not check the CRCs, left 0).
+std::vector<std::uint8_t> Png(const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& chunks) {
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    for (const auto& [type, data] : chunks) {
+        const auto n = static_cast<std::uint32_t>(data.size());
+        out.insert(out.end(), {static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(n >> 16),
+                               static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)});
+        out.insert(out.end(), type.begin(), type.end());
+        out.insert(out.end(), data.begin(), data.end());
+        out.insert(out.end(), {0, 0, 0, 0});
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> Header(std::uint32_t side) {
+    const auto b = [&](int shift) { return static_cast<std::uint8_t>(side >> shift); };
+    return {b(24), b(16), b(8), b(0), b(24), b(16), b(8), b(0), 8, 6, 0, 0, 0};
+}
+
+// Found by the image fuzzer, and its neighbour: both once reached the decoder.
+TEST(ImageCodec, HostilePngsAreRefusedBeforeDecoding) {
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* says;
+    } cases[] = {
+        {"an empty first image data chunk", Png({{"IHDR", Header(1)}, {"IDAT", {}}, {"IEND", {}}}), "empty first image data"},
+        {"a header claiming 12000 x 12000 pixels", Png({{"IHDR", Header(12000)}, {"IDAT", {0x78, 0x9c, 0x03, 0x00}}}),
+         "larger than 8192 x 8192"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(DecodeImage("hostile.png", c.bytes, error), nullptr) << c.what;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.what << ": " << error;
+    }
+}
+
 TEST(ImageCodec, EncodeRejectsMismatchedSizes) {
     std::string error;
     EXPECT_FALSE(EncodePng("/tmp/never.png", 4, 4, SampleRgba(), error));

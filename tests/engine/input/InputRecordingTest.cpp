@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -69,18 +71,36 @@ TEST(InputRecordingTest, AReplayedRecordingGivesTheGameTheSameFrames) {
 
 TEST(InputRecordingTest, ABrokenRecordingSaysWhereAndWhy) {
     const auto path = (std::filesystem::temp_directory_path() / "kv-recording-bad.jsonl").string();
+    using namespace std::string_view_literals;
     const struct {
-        const char* text;
+        std::string_view text;
         const char* says;
     } cases[] = {
         {"{\"dt\": 0.016, \"events\": []}\nnot json\n", ":2: expected"},
-        {"{\"dt\": 5, \"events\": []}\n", "frame step out of range"},
+        {"{\"dt\": 5, \"events\": []}\n", ":1: the frame step"},
         {"{\"dt\": 0.016, \"events\": [{\"kind\": \"tap\"}]}\n", "kind of down, move, up or key"},
         {"{\"dt\": 0.016, \"events\": [{\"kind\": \"down\", \"x\": 1}]}\n", "needs x and y"},
+        // Wrong types where numbers and booleans belong: each once threw out of the loader.
+        {"{\"dt\": \"fast\", \"events\": []}\n", ":1: the frame step"},
+        {"{\"dt\": null, \"events\": []}\n", ":1: the frame step"},
+        {"{\"dt\": 0.016, \"events\": [{\"kind\": \"down\", \"x\": null, \"y\": 2}]}\n", "needs x and y"},
+        {"{\"dt\": 0.016, \"events\": [{\"kind\": \"down\", \"x\": 1, \"y\": [2]}]}\n", "needs x and y"},
+        {"{\"dt\": 0.016, \"events\": [{\"kind\": \"down\", \"x\": 1e39, \"y\": 2}]}\n", "needs x and y"},
+        {"{\"dt\": 0.016, \"events\": [{\"kind\": \"down\", \"id\": \"0\", \"x\": 1, \"y\": 2}]}\n", "pointer id"},
+        {"{\"dt\": 0.016, \"events\": [{\"kind\": \"down\", \"id\": true, \"x\": 1, \"y\": 2}]}\n", "pointer id"},
+        {"{\"dt\": 0.016, \"events\": [{\"kind\": \"down\", \"id\": -1, \"x\": 1, \"y\": 2}]}\n", "pointer id"},
+        {"{\"dt\": 0.016, \"events\": [{\"kind\": \"down\", \"id\": 1e12, \"x\": 1, \"y\": 2}]}\n", "pointer id"},
+        {"{\"dt\": 0.016, \"events\": [{\"kind\": \"key\", \"key\": \"a\", \"pressed\": true}]}\n", "key code"},
+        {"{\"dt\": 0.016, \"events\": [{\"kind\": \"key\", \"key\": 32, \"pressed\": 1}]}\n", "\"pressed\""},
+        {"{\"dt\": 0.016, \"events\": []}\n{\"dt\": 0.016, \"events\": []}\0\n"sv, ":2: a NUL byte"},
+        {"{\"dt\": 0.016, \"events\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+         "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"
+         "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"
+         "]]]]]]]}\n", "levels deep"},
     };
     for (const auto& c : cases) {
-        std::FILE* f = std::fopen(path.c_str(), "w");
-        std::fputs(c.text, f);
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        std::fwrite(c.text.data(), 1, c.text.size(), f);
         std::fclose(f);
         InputRecording out;
         std::string error;
@@ -88,6 +108,21 @@ TEST(InputRecordingTest, ABrokenRecordingSaysWhereAndWhy) {
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
     std::filesystem::remove(path);
+}
+
+// A folder once read as an empty recording and a FIFO or device as an endless one.
+TEST(InputRecordingTest, OnlyARegularFileIsARecording) {
+    const auto folder = std::filesystem::temp_directory_path() / "kv-recording-special";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "a-folder");
+    ASSERT_EQ(mkfifo((folder / "a-fifo").c_str(), 0600), 0);
+    for (const char* name : {"a-folder", "a-fifo"}) {
+        InputRecording out;
+        std::string error;
+        EXPECT_FALSE(InputRecording::Load((folder / name).string(), out, error)) << name;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

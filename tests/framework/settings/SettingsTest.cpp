@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -116,13 +121,90 @@ TEST_F(SettingsTest, DamagedFileIsSetAsideAndDefaultsAreUsed) {
     }
 }
 
-TEST_F(SettingsTest, AFolderInPlaceOfTheFileIsNotMovedAside) {
-    fs::create_directories(path);
-    engine::LogCapture log;
+// The save renames a new file over the path: over anything but a regular file that would replace
+// a device, a FIFO or a folder with a file. Each is refused and left as it was, and the settings
+// live on in memory.
+TEST_F(SettingsTest, APathThatIsNoRegularFileIsRefusedAndLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<bool(const fs::path&)> make;  // false: cannot be made here
+        fs::file_type stays;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& p) { return fs::create_directory(p); }, fs::file_type::directory},
+        {"a FIFO", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, fs::file_type::fifo},
+        // A null device of our own, made in the test's folder.
+        {"a device", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+         fs::file_type::character},
+        {"a link to a FIFO",
+         [](const fs::path& p) {
+             fs::create_symlink("fifo", p);
+             return ::mkfifo((p.parent_path() / "fifo").c_str(), 0600) == 0;
+         },
+         fs::file_type::symlink},
+        {"a loop of links",
+         [](const fs::path& p) {
+             fs::create_symlink("other", p);
+             fs::create_symlink(p.filename(), p.parent_path() / "other");
+             return true;
+         },
+         fs::file_type::symlink},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder caseFolder;
+        const fs::path file = caseFolder.Path() / "settings.json";
+        if (!c.make(file)) {
+            ADD_FAILURE() << "cannot make " << c.name << " in " << caseFolder.Path();
+            continue;
+        }
+        engine::LogCapture log;
+        Settings settings(file.string());
+        EXPECT_FALSE(settings.Load()) << c.name;
+        EXPECT_TRUE(log.Contains("they stay in memory for this run")) << c.name;
+        settings.SetInt("Game.Level", 2);
+        EXPECT_FALSE(settings.Save()) << c.name;
+        EXPECT_EQ(settings.GetInt("Game.Level"), 2) << c.name;
+        EXPECT_EQ(fs::symlink_status(file).type(), c.stays) << c.name;
+        EXPECT_EQ(FilesIn(caseFolder.Path()).size(), c.stays == fs::file_type::symlink ? 2u : 1u) << c.name;
+    }
+}
+
+TEST_F(SettingsTest, ALinkIsWrittenThroughAndStaysALink) {
+    fs::create_directories(folder.Path() / "real");
+    const fs::path link = folder.Path() / "settings.json";
+    for (const bool targetExists : {true, false}) {
+        fs::remove(link);
+        fs::remove(folder.Path() / "real/settings.json");
+        if (targetExists) WriteFile(folder.Path() / "real/settings.json", "{\"Game.Level\": 1}");
+        fs::create_symlink("real/settings.json", link);
+        Settings settings(link.string());
+        ASSERT_TRUE(settings.Load());
+        EXPECT_EQ(settings.GetInt("Game.Level"), targetExists ? 1 : 0);
+        settings.SetInt("Game.Level", 2);
+        ASSERT_TRUE(settings.Save());
+        EXPECT_TRUE(fs::is_symlink(link));
+        Settings reloaded((folder.Path() / "real/settings.json").string());
+        ASSERT_TRUE(reloaded.Load());
+        EXPECT_EQ(reloaded.GetInt("Game.Level"), 2);
+        EXPECT_EQ(FilesIn(folder.Path() / "real").size(), 1u);
+    }
+}
+
+// A write killed halfway leaves its temporary file; the next start removes it, but not one that
+// another process is writing right now.
+TEST_F(SettingsTest, TemporariesOfKilledWritesAreRemoved) {
+    fs::create_directories(folder.Path() / "kilnvale");
+    const fs::path stale = path + ".tmp-Ab12Cd";
+    const fs::path fresh = path + ".tmp-Ef34Gh";
+    const fs::path unrelated = path + ".tmp-notours";
+    for (const auto& p : {stale, fresh, unrelated}) WriteFile(p, "{\"Game");
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::last_write_time(unrelated, fs::file_time_type::clock::now() - std::chrono::hours(1));
     Settings settings(path);
-    EXPECT_FALSE(settings.Load());
-    EXPECT_TRUE(log.Has("Settings file '" + path + "' cannot be read; using defaults."));
-    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_TRUE(settings.Load());
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_TRUE(fs::exists(unrelated));
 }
 
 TEST_F(SettingsTest, FailedSaveSaysWhy) {
@@ -133,6 +215,15 @@ TEST_F(SettingsTest, FailedSaveSaysWhy) {
     engine::LogCapture log;
     EXPECT_FALSE(settings.Save());
     EXPECT_TRUE(log.Contains("Settings cannot be saved: cannot create folder"));
+}
+
+TEST_F(SettingsTest, SettingsWithoutAFileSaveNothingAndSayNothing) {
+    Settings settings("");
+    settings.SetInt("Game.Level", 2);
+    engine::LogCapture log;
+    EXPECT_TRUE(settings.Save());
+    EXPECT_TRUE(log.Records().empty()) << "a run that keeps its settings in memory has nothing to report";
+    EXPECT_EQ(settings.GetInt("Game.Level", 0), 2);
 }
 
 class DefaultSettingsPathTest : public ::testing::Test {
@@ -171,12 +262,21 @@ TEST_F(DefaultSettingsPathTest, FollowsTheXdgRules) {
         {nullptr, "/home/potter", "/home/potter/.config/kilnvale/settings.json"},
         {"", "/home/potter", "/home/potter/.config/kilnvale/settings.json"},
         {"relative/xdg", "/home/potter", "/home/potter/.config/kilnvale/settings.json"},
-        {nullptr, nullptr, "kilnvale/settings.json"},
     };
     for (const Case& c : cases) {
         Set("XDG_CONFIG_HOME", c.xdg);
         Set("HOME", c.home);
         EXPECT_EQ(DefaultSettingsPath(), c.expected);
+    }
+}
+
+// Without HOME the settings once went to a "kilnvale" folder wherever the game was started.
+TEST_F(DefaultSettingsPathTest, IsNeverRelativeToTheWorkingFolder) {
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        Set("XDG_CONFIG_HOME", nullptr);
+        Set("HOME", home);
+        const std::string path = DefaultSettingsPath();
+        EXPECT_TRUE(path.empty() || path.front() == '/') << path;
     }
 }
 

@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/finishing/FiringForm.h"
+#include "framework/runtime/DataComponents.h"
+#include "game/hud/GuideHand.h"
 #include "game/finishing/StepFiring.h"
 #include "game/flow/StepManager.h"
 #include "tests/game/finishing/FinishingWorld.h"
@@ -27,6 +29,8 @@ protected:
         step->SetPercentResult(85);
         ASSERT_EQ(step->levelResultConfig->result, TeapotResult::JiPin);
         MakeTeapot();
+        // A player who has fired before: the first firing's show run is tested on its own.
+        Kilnvale::GuideHand::Done("Kiln");
         LoadScene("Kiln");
         world_.Advance();
         form = Open<FiringForm>(Kilnvale::UIFormId::FiringForm);
@@ -40,8 +44,9 @@ protected:
         return Now();
     }
     // Waits until the ring shrinks; the time it started.
-    float WaitForRing() {
-        EXPECT_TRUE(AdvanceUntil([&] { return form->scaleBtn->running; }, 6.0f)) << "the ring never started";
+    float WaitForRing() { return WaitForRingWithin(6.0f); }
+    float WaitForRingWithin(float seconds) {
+        EXPECT_TRUE(AdvanceUntil([&] { return form->scaleBtn->running; }, seconds)) << "the ring never started";
         return Now();
     }
     bool AdvanceUntil(const std::function<bool()>& done, float seconds) {
@@ -87,6 +92,25 @@ TEST_F(FiringFormTest, StartCountsInAndTheRingStartsAfterFourPointTwoSeconds) {
     EXPECT_NEAR(ring - start, 4.2f, 0.05f);
     EXPECT_EQ(Played("countdown"), 1) << "the count-in ticks through the content's sound helper";
     EXPECT_EQ(form->scaleBtn->hit->transform()->localScale().x, 1.0f);
+}
+
+// The first firing shows the ring's good moment before the ring that counts: a show run down to
+// the red circle that takes no press, then the usual count-in.
+TEST_F(FiringFormTest, TheFirstFiringShowsTheGoodMomentBeforeTheRingCounts) {
+    Kilnvale::GameEntry::Setting->Store().RemoveSetting("Setting.Guide.Kiln");
+    const float start = Start();
+    ASSERT_TRUE(AdvanceUntil([&] { return form->scaleBtn->DemoRunning(); }, 0.5f)) << "no show run";
+    EXPECT_TRUE(form->scaleBtn->hit->activeSelf());
+    ASSERT_TRUE(AdvanceUntil([&] { return form->scaleBtn->HitScale() < 0.85f; }, 2.0f));
+    Tap(TimingButton());
+    EXPECT_FALSE(form->resultTip->activeSelf()) << "a tap on the show run counted";
+    const float ring = WaitForRingWithin(10.0f);
+    const float show = (1.0f - form->scaleBtn->greateScale) / form->scaleBtn->scaleSpeed;
+    EXPECT_NEAR(ring - start, 4.2f + show + FiringForm::kDemoRest, 0.1f);
+    EXPECT_EQ(form->scaleBtn->HitScale(), 1.0f) << "the real ring starts full";
+    Tap(TimingButton());
+    EXPECT_TRUE(form->resultTip->activeSelf());
+    EXPECT_TRUE(Kilnvale::GameEntry::Setting->GetBool("Setting.Guide.Kiln")) << "a good press is remembered";
 }
 
 struct Timing {

@@ -46,6 +46,25 @@ TEST(NumberTextTest, TiesAtTheSeventhDigitGoToEven) {
     EXPECT_EQ(NumberText::General(1234568.5f), "1234568");
 }
 
+// The content check holds each band's shown revenue against the one a player works out from the
+// shown cost and price.
+TEST(NumberTextTest, ShownRevenueAgainstTheWrittenOne) {
+    struct Case {
+        float cost, price;
+        const char* shown;
+        const char* written;
+    };
+    const Case cases[] = {
+        {1.2f, 0.9f, "-0.3000001", "-0.3"},  // single precision shows through
+        {1.2f, 0.8f, "-0.4", "-0.4"},        {1.2f, 3.5f, "2.3", "2.3"},    {5.0f, 5.0f, "0", "0"},
+        {2.5f, 22.8f, "20.3", "20.3"},       {0.1f, 0.3f, "0.2", "0.2"},    {12.5f, 10.0f, "-2.5", "-2.5"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NumberText::Revenue(c.cost, c.price), c.shown) << c.cost << " " << c.price;
+        EXPECT_EQ(NumberText::WrittenRevenue(c.cost, c.price), c.written) << c.cost << " " << c.price;
+    }
+}
+
 TEST(NumberTextTest, NonFiniteValuesStillWriteSomething) {
     EXPECT_EQ(NumberText::General(std::numeric_limits<float>::infinity()), "Infinity");
     EXPECT_EQ(NumberText::Plain(-std::numeric_limits<float>::infinity()), "-Infinity");

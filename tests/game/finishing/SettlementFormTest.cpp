@@ -32,6 +32,18 @@ protected:
         step->levelResultConfig = &band;
     }
     // Loads the scene; its form starts with the next frame.
+    void ExpectRejectLook(bool spoiledInTheKiln) {
+        band.result = TeapotResult::FeiPin;
+        band.evualuate = TeapotEvaluate::kuiBen;
+        step->firingResult = spoiledInTheKiln ? Kilnvale::Constant::Result::high : Kilnvale::Constant::Result::mid;
+        SettlementForm* form = Show();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->bgImage->texture, form->failedBg);
+        ASSERT_NE(form->rejectTitle, nullptr);
+        EXPECT_EQ(form->titleImage->texture, spoiledInTheKiln ? form->failedTitle : form->rejectTitle);
+        EXPECT_EQ(form->resultImg->sprite, form->resultTexture[0]);
+        EXPECT_EQ(form->evaluateImg->sprite, form->evaluateTexture[1]) << "the badge stays the band's";
+    }
     SettlementForm* Show() {
         LoadScene("Settlement");
         world_.Advance();
@@ -114,16 +126,10 @@ TEST_F(SettlementFormTest, OpensWithTheBandAndRevealsLabelThenSeal) {
     EXPECT_TRUE(form->resultSeal->GetComponent<engine::Animation>()->isPlaying());
 }
 
-TEST_F(SettlementFormTest, AFailedBandGetsTheFailedLookButKeepsItsBadge) {
-    band.result = TeapotResult::FeiPin;
-    band.evualuate = TeapotEvaluate::kuiBen;
-    SettlementForm* form = Show();
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->bgImage->texture, form->failedBg);
-    EXPECT_EQ(form->titleImage->texture, form->failedTitle);
-    EXPECT_EQ(form->resultImg->sprite, form->resultTexture[0]);
-    EXPECT_EQ(form->evaluateImg->sprite, form->evaluateTexture[1]);
-}
+// A reject says why: the kiln's title when the firing spoiled the piece, the shape's when the
+// throw itself fell in the reject band and the firing was good.
+TEST_F(SettlementFormTest, ASpoiledFiringGetsTheFailedLookAndBlamesTheKiln) { ExpectRejectLook(true); }
+TEST_F(SettlementFormTest, APoorThrowGetsTheFailedLookAndBlamesTheShape) { ExpectRejectLook(false); }
 
 struct Showcase {
     const char* name;

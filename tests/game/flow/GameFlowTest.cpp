@@ -12,6 +12,8 @@
 #include "game/flow/StepManager.h"
 #include "game/hud/MainForm.h"
 #include "game/hud/MenuForm.h"
+#include "framework/runtime/DataComponents.h"
+#include "game/publisher/RealNameForm.h"
 #include "game/shaping/Pottery.h"
 #include "game/teapot/DigHole.h"
 #include "game/teapot/Teapot.h"
@@ -107,6 +109,39 @@ TEST_F(GameFlowTest, AWholeGameWalksEveryStepToTheRestart) {
     game.FireStep(100, true, true);
     ASSERT_TRUE(game.AdvanceUntil([] { return ApplicationRestart::Requested(); }, 1.0f));
     EXPECT_EQ(GameEntry::Fsm->Manager().GetFsm<CommonGame>("pottery")->CurrentStateName().find("SettlementState") != std::string::npos, true);
+}
+
+// A scene the table does not know once left the game waiting in the scene change for good.
+TEST_F(GameFlowTest, AStartIntoAMissingSceneLeadsBackToTheMenu) {
+    ASSERT_TRUE(game.AdvanceUntil([] { return OpenMenu() && GameEntry::Step; }, 5.0f));
+    GameEntry::Config->Values().RemoveConfig("Scene.Main");
+    ASSERT_TRUE(GameEntry::Config->Values().AddConfigs(R"({"Scene.Main": 99})", "Test"));
+    engine::LogCapture log;
+    OpenMenu()->OnStartButtonClick();
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.CurrentProcedure() == "ProcedureChangeScene"; }, 2.0f));
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.CurrentProcedure() == "ProcedureMenu" && OpenMenu(); }, 5.0f))
+        << "stuck in " << game.CurrentProcedure();
+    EXPECT_TRUE(log.Has("Can not load scene '99' from data table."));
+    EXPECT_TRUE(log.Has("The scene change failed; back to the menu."));
+}
+
+// "Later" in the local real-name window once left the start button refusing for the whole run.
+TEST(GameFlowWithServicesTest, RealNameLeftForLaterIsAskedAgainAtTheNextStart) {
+    GameWorld game(false);
+    auto* settings = framework::GameFrameworkEntry::GetComponent<framework::SettingComponent>();
+    settings->SetInt("Publisher.PrivacyAgreed", 1);
+    settings->SetInt("Publisher.AskRealName", 1);
+    auto realNameForm = [] { return dynamic_cast<RealNameForm*>(GameEntry::UI->GetUIForm(RealNameForm::kAssetName)); };
+    ASSERT_TRUE(game.AdvanceUntil([&] { return OpenMenu() && GameEntry::Step && realNameForm(); }, 8.0f));
+    realNameForm()->OnLaterButtonClick();
+    ASSERT_TRUE(game.AdvanceUntil([&] { return realNameForm() == nullptr; }, 2.0f));
+    OpenMenu()->OnStartButtonClick();
+    ASSERT_TRUE(game.AdvanceUntil([&] { return realNameForm() != nullptr; }, 2.0f)) << "the window was not offered again";
+    EXPECT_EQ(OpenFormsNamed("UI/MessageForm"), 1);
+    realNameForm()->OnAdultButtonClick();
+    game.Advance(3);
+    OpenMenu()->OnStartButtonClick();
+    EXPECT_TRUE(game.AdvanceUntil([&] { return game.CurrentGameState() == "FlatState"; }, 5.0f));
 }
 
 TEST_F(GameFlowTest, LevelsWrapInTheMenu) {

@@ -135,6 +135,25 @@ TEST_F(MainFormTest, UpdatePercentShowsTheNumberAtOnceAndFillsTheBarInTicks) {
     }
 }
 
+// The wheel reports a new percent every frame while the walls move: the bar must keep ticking
+// towards the latest one instead of waiting for the stream to stop.
+TEST_F(MainFormTest, TheBarFollowsAPercentThatChangesEveryFrame) {
+    hud_->progressAnim->SetProgress(0.0f);
+    float shownBefore = 0.0f;
+    for (int frame = 1; frame <= 60; ++frame) {
+        hud_->UpdatePercent(frame);
+        world_.Advance(1, 1.0f / 60.0f);
+        const float shown = hud_->progressAnim->progressImage->fillAmount;
+        EXPECT_GE(shown, shownBefore) << "frame " << frame;
+        EXPECT_LE(shown, frame / 100.0f + 1e-6f) << "the bar ran ahead of the percent at frame " << frame;
+        shownBefore = shown;
+    }
+    EXPECT_GT(shownBefore, 0.4f) << "a second of rising percents left the bar at " << shownBefore;
+    // Once the percent holds still the bar lands on it.
+    world_.AdvanceSeconds(0.6f);
+    EXPECT_FLOAT_EQ(hud_->progressAnim->progressImage->fillAmount, 0.6f);
+}
+
 TEST_F(MainFormTest, HidePercentUiHidesTheWholeGroupAndShowMaskPlaysTheMask) {
     hud_->HidePercentUI();
     EXPECT_FALSE(hud_->percentText->gameObject()->activeInHierarchy());

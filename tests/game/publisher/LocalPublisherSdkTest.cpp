@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "engine/ui/Button.h"
@@ -245,6 +249,49 @@ TEST(AnalyticsLogTest, DefaultFileIsInTheUsersDataFolder) {
     else
         unsetenv("XDG_DATA_HOME");
     if (oldHome) setenv("HOME", keepHome.c_str(), 1);
+}
+
+std::vector<std::string> LinesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A full disk once left half a line, and the next run glued its first line onto it.
+TEST(AnalyticsLogTest, AppendsLeaveWholeLinesOnly) {
+    const auto dir = std::filesystem::temp_directory_path() / ("kv-analytics-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "analytics.jsonl";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "{\"label\":\"kept\"}\n{\"label\":\"cut of";  // what a crash left
+    }
+    AnalyticsLog analytics(file.string());
+    analytics.GiveConsent();
+    analytics.Record("first", {{"n", 1}});
+    ASSERT_EQ(LinesOf(file).size(), 2u);
+
+    // A disk that fills in the middle of the next line: the file size limit stands in for it.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto sizeBefore = std::filesystem::file_size(file);
+    rlimit tight = old;
+    tight.rlim_cur = sizeBefore + 16;
+    std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    engine::LogCapture log;
+    analytics.Record("second", {{"text", std::string(200, 'x')}});
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(std::filesystem::file_size(file), sizeBefore);
+    EXPECT_TRUE(log.Contains("Analytics events cannot be written"));
+
+    analytics.Record("third", {{"n", 3}});
+    const auto lines = LinesOf(file);
+    ASSERT_EQ(lines.size(), 3u);
+    for (const auto& line : lines) EXPECT_FALSE(nlohmann::json::parse(line, nullptr, false).is_discarded()) << line;
+    EXPECT_NE(lines[2].find("third"), std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

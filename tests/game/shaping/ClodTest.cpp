@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/render/MeshFilter.h"
 #include "game/shaping/Clod.h"
 #include "tests/game/shaping/ShapingFixtures.h"
@@ -79,6 +81,20 @@ TEST_F(ClodTest, StrikesAreClippedToTheLumpsEnds) {
     clod->Flat({0.21f, 0.0f, 0.0f});   // zone ends past the right end
     EXPECT_EQ(clod->AreaFlatCounts()[99], 1);
     EXPECT_EQ(clod->AreaFlatCounts()[90], 0);
+}
+
+// The press tool in its absolute mode strikes wherever the finger maps to, which may be nowhere.
+TEST_F(ClodTest, AStrikeFarOffTheLumpOrAtNoPlaceChangesNothing) {
+    Clod* clod = MakeClod(LumpMesh(-0.2f, 0.2f, 0.0f, 0.4f), {0.01f, 0.02f, 0.03f});
+    const std::vector<Vec3> before = Vertices(clod);
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float x : {std::numeric_limits<float>::quiet_NaN(), inf, -inf, 1e30f, -1e30f, std::numeric_limits<float>::max(),
+                    0.5f, -0.5f}) {
+        clod->Flat({x, 0.0f, 0.0f});
+        EXPECT_EQ(clod->percent, 0) << x;
+    }
+    for (int count : clod->AreaFlatCounts()) EXPECT_EQ(count, 0);
+    EXPECT_EQ(Vertices(clod), before);
 }
 
 TEST_F(ClodTest, TheNthStrikeSpreadsByTheNthValueAndLowersOntoTheFloor) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/shaping/DragDirection.h"
 
 namespace Kilnvale {
 namespace {
 
 using Constant::Direct;
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
 
 TEST(DragDirection, Table) {
     const struct {
@@ -25,6 +29,11 @@ TEST(DragDirection, Table) {
         {"a vertical drag of 0.05 px does nothing", {0, 0}, {0, 0.05f}, 1.2f, 1.0f, Direct::None},
         {"a little more is a drag", {0, 0}, {0, 0.0625f}, 1.2f, 1.0f, Direct::Up},
         {"no movement at all", {100, 100}, {100, 100}, 1.2f, 1.0f, Direct::None},
+        // A pointer at no real place once read as a downward drag and squashed the vessel.
+        {"a NaN pointer", {100, 100}, {kNaN, kNaN}, 1.2f, 1.0f, Direct::None},
+        {"a NaN height", {100, 100}, {100, kNaN}, 1.2f, 1.0f, Direct::None},
+        {"an infinite pointer", {100, 100}, {kInf, 100}, 1.2f, 1.0f, Direct::None},
+        {"a NaN start", {kNaN, 100}, {100, 40}, 1.2f, 1.0f, Direct::None},
     };
     for (const auto& c : cases) EXPECT_EQ(ClassifyDrag(c.start, c.now, c.hitX, c.axisX), c.expected) << c.what;
 }

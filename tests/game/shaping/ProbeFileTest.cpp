@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <unistd.h>
@@ -89,6 +90,20 @@ TEST_F(ProbeFileTest, NamesThatCouldLeaveTheProbeFolderAreRefused) {
     EXPECT_TRUE(SaveManager::Save(ProbeData("Teapot_2-b")));
 }
 
+// A point that JSON cannot hold was written as null and the file could not be read back.
+TEST_F(ProbeFileTest, PointsThatAreNotFiniteAreNotSaved) {
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        ProbeData data("odd");
+        data.leftProbes = {{1.0f, 2.0f, 0.0f}};
+        data.rightProbes = {{1.0f, bad, 0.0f}};
+        engine::LogCapture log;
+        std::string error;
+        EXPECT_FALSE(SaveManager::Save(data, error));
+        EXPECT_NE(error.find("not a finite number"), std::string::npos) << error;
+        EXPECT_FALSE(fs::exists(root / "MeshProbes" / "odd.json"));
+    }
+}
+
 TEST_F(ProbeFileTest, BrokenFilesAreReportedByMember) {
     ProbeData out("kept");
     const struct {
@@ -100,6 +115,10 @@ TEST_F(ProbeFileTest, BrokenFilesAreReportedByMember) {
         {R"({"leftProbes": [], "rightProbes": []})", "\"name\""},
         {R"({"name": "a", "rightProbes": []})", "\"leftProbes\""},
         {R"({"name": "a", "leftProbes": [{"x": 1, "y": 2}], "rightProbes": []})", "\"leftProbes\"[0] needs a number \"z\""},
+        // Once read as infinity, through an undefined conversion.
+        {R"({"name": "a", "leftProbes": [], "rightProbes": [{"x": 1e39, "y": 2, "z": 0}]})", "\"rightProbes\"[0] needs a number \"x\""},
+        {R"({"name": "a", "leftProbes": [{"x": 1, "y": -1e300, "z": 0}], "rightProbes": []})", "\"leftProbes\"[0] needs a number \"y\""},
+        {R"({"name": "a", "leftProbes": [{"x": 1, "y": 2, "z": null}], "rightProbes": []})", "\"leftProbes\"[0] needs a number \"z\""},
     };
     for (const auto& c : cases) {
         const auto r = ProbeData::FromJson(c.text, out);

@@ -4,13 +4,14 @@
 #include "framework/runtime/EventComponent.h"
 #include "framework/runtime/FsmComponent.h"
 #include "framework/runtime/ProcedureComponent.h"
+#include "framework/runtime/UIComponent.h"
 #include "game/flow/CommonGame.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepEventArgs.h"
 #include "game/flow/StepManager.h"
 #include "game/hud/MainForm.h"
 #include "game/hud/MenuForm.h"
-#include "framework/runtime/UIComponent.h"
+#include "game/teapot/DigHole.h"
 
 namespace testing_support {
 
@@ -21,11 +22,12 @@ std::string Short(const std::string& name) {
 }
 }  // namespace
 
-GameWorld::GameWorld(bool noSdk, std::shared_ptr<framework::DataFolder> pieces) {
+GameWorld::GameWorld(bool noSdk, std::shared_ptr<framework::DataFolder> pieces, const std::string& settingsPath) {
     Kilnvale::GameOptions options;
     options.pieces = std::move(pieces);
     options.contentRoot = KILNVALE_SOURCE_DIR "/content";
     options.noSdk = noSdk;
+    options.settingsPath = settingsPath;
     game_ = std::make_unique<Kilnvale::GameApp>(world_.Engine(), options);
 }
 
@@ -33,8 +35,10 @@ GameWorld::~GameWorld() { game_.reset(); }
 
 bool GameWorld::AdvanceUntil(const std::function<bool()>& condition, float maxSeconds) {
     const float end = world_.Engine().GetTime().time + maxSeconds;
-    while (!condition()) {
-        if (world_.Engine().GetTime().time >= end) return false;
+    // Frames are counted too, so a stopped game clock (a pause) cannot hold a test forever.
+    const int frameBudget = static_cast<int>(maxSeconds / TestWorld::kStep) + 2;
+    for (int frame = 0; !condition(); ++frame) {
+        if (world_.Engine().GetTime().time >= end || frame >= frameBudget) return false;
         world_.Advance();
     }
     return true;
@@ -52,13 +56,18 @@ bool GameWorld::StartGame() {
 bool GameWorld::FinishStep(int percent, bool done) {
     using Kilnvale::GameEntry;
     using Kilnvale::MainForm;
-    if (!AdvanceUntil([] { return GameEntry::Step->Opration; }, 5.0f)) return false;
+    const std::string state = CurrentGameState();
+    if (state != "FiringState" && !AdvanceUntil([] { return GameEntry::Step->Opration; }, 5.0f)) return false;
+    // The drill reports its own percent every frame; the walk stands in for it.
+    if (state == "DigHoleState")
+        if (auto* dig = GameEntry::Step->CurrentStepRoot()->gameObject()->GetComponent<Kilnvale::DigHole>()) dig->SetEnabled(false);
     FireStep(percent, done);
-    if (!AdvanceUntil([&] { return CurrentGameState() == "NextStepState"; }, 3.0f)) return false;
-    if (!AdvanceUntil([] { return MainForm::GetInstance() && MainForm::GetInstance()->CanNext(); }, 1.0f)) return false;
+    if (!AdvanceUntil([&] { return CurrentGameState() != state; }, 3.0f)) return false;
+    if (CurrentGameState() != "NextStepState") return true;
+    if (!AdvanceUntil([] { return MainForm::GetInstance()->CanNext(); }, 1.0f)) return false;
     MainForm::GetInstance()->Submit();
     Advance();
-    return true;
+    return CurrentGameState() != "NextStepState";
 }
 
 void GameWorld::FireStep(int percent, bool done, bool gameOver) {

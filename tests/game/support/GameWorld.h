@@ -3,6 +3,7 @@
 // in memory. Frames advance on demand; touches go through the input feed.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "game/GameApp.h"
 #include "tests/support/TestWorld.h"
@@ -11,8 +12,10 @@ namespace testing_support {
 
 class GameWorld {
 public:
-    // `pieces`: the shelf's folder (none: one in memory for this game).
-    explicit GameWorld(bool noSdk = true, std::shared_ptr<framework::DataFolder> pieces = nullptr);
+    // `pieces`: the shelf's folder (none: one in memory for this game). Settings are kept in
+    // `settingsPath` when one is given, else in memory only.
+    explicit GameWorld(bool noSdk = true, std::shared_ptr<framework::DataFolder> pieces = nullptr,
+                       const std::string& settingsPath = {});
     ~GameWorld();
 
     TestWorld& World() { return world_; }
@@ -25,8 +28,8 @@ public:
     // From launch into the flattening step of a game started from the menu; false when the menu,
     // the step configuration or the game does not come.
     bool StartGame();
-    // Waits for the current step to become operable, reports `percent` as its logic would, and
-    // presses the HUD's next button once it shows; false when one of these does not happen.
+    // Waits for the current step to take input, reports `percent` as its logic would, and presses
+    // the HUD's next button once it shows; false when the flow does not move on.
     bool FinishStep(int percent, bool done = false);
 
     // Fires a step event as the step logic would.

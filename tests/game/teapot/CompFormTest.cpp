@@ -85,6 +85,16 @@ TEST_F(CompFormTest, TapsOnTheShippedRowWalkHandleSpoutAndLid) {
     EXPECT_EQ(form_->Step(), 4);
 }
 
+TEST_F(CompFormTest, TappingTheChosenIconAgainConfirmsIt) {
+    engine::GameObject& card = *Option(1)->transform()->Find("Card")->gameObject();
+    Tap(card);
+    EXPECT_TRUE(Option(1)->IsSelected());
+    EXPECT_TRUE(TakeStepEvents().empty()) << "the first tap only chooses";
+    Tap(card);
+    EXPECT_EQ(TakeStepEvents(), (std::vector<std::pair<int, bool>>{{33, false}}));
+    EXPECT_EQ(form_->Step(), 2);
+}
+
 TEST_F(CompFormTest, AnotherHandleReplacesTheFirstAndTakesTheDragWithIt) {
     Option(0)->OnSelect();
     EXPECT_TRUE(Variant("bashou", 0)->CanDrag());

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/RawImage.h"
 #include "game/teapot/SealForm.h"
 #include "game/teapot/Teapot.h"
 #include "tests/game/teapot/AssemblyFormWorld.h"
@@ -140,6 +141,11 @@ TEST_F(SealFormTest, ABarThatFillsWhileHeldIsGradedOnceAtOnce) {
     EXPECT_TRUE(WordIs(2));
     const int lifts = Played("seal_release");
     EXPECT_EQ(lifts, 1);
+
+    // Graded means let go: the button shows itself released though the finger is still down.
+    EXPECT_FLOAT_EQ(form_->pressButton->transform()->localScale().x, 1.0f);
+    EXPECT_EQ(form_->pressButton->GetComponent<engine::RawImage>()->texture, form_->pressTexture[0]);
+    EXPECT_FALSE(form_->pressLight->activeSelf());
 
     world_.AdvanceSeconds(0.5f);
     world_.PointerUp(at.x, at.y);

@@ -8,7 +8,14 @@
 #include <string>
 #include <tuple>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "game/flow/Constant.h"
 #include "game/shaping/Pottery.h"
@@ -146,9 +153,105 @@ TEST_P(TeapotFitTest, HoleTargetsLandOnTheWallInTheMainPose) {
         EXPECT_LT(s.distance, kOnSurface) << child->name() << " missed the body";
         Vec3 out = hole->HolePos() - Axis();
         out.y = 0.0f;
-        EXPECT_GT(glm::dot(s.normal, glm::normalize(out)), 0.5f) << child->name() << " is not on the outer wall";
+        // Under a ledge the wall faces mostly down, but still outwards.
+        EXPECT_GT(glm::dot(s.normal, glm::normalize(out)), 0.1f) << child->name() << " is not on the outer wall";
     }
     EXPECT_EQ(count, 3) << "spout, handle and lid each need a target";
+}
+
+// The main camera where a camera clip of the main scene leaves it, on a portrait or landscape screen.
+class ClipCamera {
+public:
+    ClipCamera(testing_support::TestWorld& world, const std::string& clipName) : world_(world) {
+        engine::ContentLibrary content(KILNVALE_SOURCE_DIR "/content");
+        std::vector<engine::ContentError> errors;
+        clip_ = content.LoadAnimationClip(clipName, errors);
+        engine::GameObject* o = world.Create("Main Camera");
+        o->tag = "MainCamera";
+        camera_ = o->AddComponent<engine::Camera>();
+        camera_->fieldOfView = 40.0f;  // the main scene's camera
+        camera_->nearClipPlane = 0.005f;
+        if (clip_) clip_->Sample(*o, clip_->length);
+    }
+    bool Loaded() const { return clip_ != nullptr; }
+    engine::Camera& Camera() { return *camera_; }
+    void Screen(int width, int height) { world_.Engine().SetScreenSize(width, height); }
+
+private:
+    testing_support::TestWorld& world_;
+    std::shared_ptr<engine::AnimationClip> clip_;
+    engine::Camera* camera_ = nullptr;
+};
+
+struct ScreenSize {
+    int width, height;
+};
+constexpr ScreenSize kScreens[] = {{540, 960}, {960, 540}};
+
+// Every hole can be started by a touch: some screen point near the marker casts a ray that meets
+// the body inside the hole's touch circle. Holes are taken in list order, each one started before
+// the next is looked for, as the digging itself skips started holes.
+TEST_P(TeapotFitTest, EveryHoleCanBeStartedByATouchFromTheHoleCamera) {
+    teapot->TakeThrownBody(*rig.pottery);
+    teapot->SetMainPosition();
+    teapot->holes->gameObject()->SetActive(true);
+    std::vector<Hole*> holes;
+    for (auto& child : teapot->holes->gameObject()->children())
+        if (auto* hole = child->GetComponent<Hole>()) {
+            hole->Init(Constant::TeapotPart::hushen);
+            holes.push_back(hole);
+        }
+    ClipCamera camera(world, "camera/stephole");
+    ASSERT_TRUE(camera.Loaded());
+    for (const ScreenSize screen : kScreens) {
+        camera.Screen(screen.width, screen.height);
+        for (Hole* hole : holes) {
+            const Vec3 marker = camera.Camera().WorldToScreenPoint(hole->HolePos());
+            bool reached = false;
+            for (int dy = -40; dy <= 40 && !reached; dy += 2)
+                for (int dx = -40; dx <= 40 && !reached; dx += 2) {
+                    const engine::Vec2 at{marker.x + static_cast<float>(dx), marker.y + static_cast<float>(dy)};
+                    if (at.x < 0.0f || at.y < 0.0f || at.x > screen.width || at.y > screen.height) continue;
+                    const engine::Ray ray = camera.Camera().ScreenPointToRay(at);
+                    engine::RaycastHit hit;
+                    reached = world.Engine().GetPhysics().Raycast(ray.origin, ray.direction, hit) && hit.collider &&
+                              hit.collider->gameObject()->name() == Constant::TeapotPart::hushen && hole->IsTouchPos(hit.point);
+                }
+            EXPECT_TRUE(reached) << hole->gameObject()->name() << " cannot be touched on a " << screen.width << "x"
+                                 << screen.height << " screen";
+        }
+    }
+}
+
+// While a handle, spout or lid is being chosen, the camera shows the whole of it.
+TEST_P(TeapotFitTest, ThePartCameraShowsTheWholeChosenPart) {
+    teapot->TakeThrownBody(*rig.pottery);
+    teapot->SetMainPosition();
+    const std::pair<const char*, const char*> steps[] = {{Constant::TeapotPart::bashou, "camera/stepgruopclick"},
+                                                         {Constant::TeapotPart::huzui, "camera/stepgruop1click"},
+                                                         {Constant::TeapotPart::hugaizi, "camera/stepgruop2click"}};
+    for (const auto& [partName, clipName] : steps) {
+        ClipCamera camera(world, clipName);
+        ASSERT_TRUE(camera.Loaded()) << clipName;
+        for (const auto& [index, part] : teapot->Parts().at(partName)) {
+            teapot->SetPartsActive(partName, index);
+            for (const ScreenSize screen : kScreens) {
+                camera.Screen(screen.width, screen.height);
+                int outside = 0;
+                for (auto* renderer : part->gameObject()->GetComponentsInChildren<engine::MeshRenderer>()) {
+                    auto* filter = renderer->GetComponent<engine::MeshFilter>();
+                    if (!filter || !filter->sharedMesh) continue;
+                    for (const Vec3& v : filter->sharedMesh->Vertices()) {
+                        const Vec3 s = camera.Camera().WorldToScreenPoint(renderer->transform()->TransformPoint(v));
+                        if (s.z <= 0.0f || s.x < 0.0f || s.y < 0.0f || s.x > screen.width || s.y > screen.height) ++outside;
+                    }
+                }
+                EXPECT_EQ(outside, 0) << part->name() << " leaves the view of " << clipName << " on a " << screen.width
+                                      << "x" << screen.height << " screen";
+            }
+        }
+        camera.Camera().gameObject()->SetActive(false);
+    }
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {

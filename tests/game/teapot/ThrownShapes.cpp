@@ -36,6 +36,11 @@ const std::vector<ThrowRecipe>& ExtremeThrows() {
         {"NarrowMouth", {{0.19f, false, 40}}, 0, 0.1f, 0.05f},
         {"NarrowMouthSquashed", {{0.19f, false, 40}}, -kToTheTop, 0.1f, 0.05f, 0.8f},
         {"FlaredMouthStretched", {{0.19f, true, 70}}, kToTheTop, 0.1f, 0.2f, 1.2f},
+        // The upper half pushed out as far as it goes, then the whole pressed down: an overhang
+        // over the lower wall.
+        {"OverhangSquashed", {{0.12f, true, kToTheLimit}, {0.18f, true, kToTheLimit}}, -kToTheTop, 0.1f, 0.2f, 0.8f},
+        // A ledge: everything above mid-height as wide as it goes, everything below as narrow.
+        {"LedgeSquashed", {{0.16f, true, kToTheLimit}, {0.01f, false, kToTheLimit}}, -kToTheTop, 0.05f, 0.2f, 0.8f},
         {"NarrowFoot", {{0.02f, false, 40}}, 0, 0.05f, 0.1f},
         {"PinchedWaist", {{0.1f, false, 40}}, 0},
         {"BellyAndNeck", {{0.07f, true, 45}, {0.18f, false, 25}}, -100, 0.1307f, 0.0643f, 0.9f},
