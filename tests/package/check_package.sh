@@ -43,21 +43,27 @@ kilnvale --headless --autoplay --no-sdk 2>/dev/null | tail -n 1 | grep -q '"step
     fail "the installed game does not play to the settlement"
 
 echo "== start from the desktop menu"
-# The menu's own launcher reads the entry where the menu finds it and runs its Exec line.
-gtk-launch org.kilnvale.Kilnvale >/dev/null 2>&1 || fail "the desktop menu cannot start the entry"
-window=$(timeout 20 xdotool search --sync --classname kilnvale 2>/dev/null | head -n 1) ||
-    fail "no window of class kilnvale appeared"
+# The menu's own launcher reads the entry where the menu finds it and runs its Exec line; the game
+# inherits its output.
+gtk-launch org.kilnvale.Kilnvale > "$root/game.log" 2>&1 || fail "the desktop menu cannot start the entry"
+fail_with_log() { cat "$root/game.log"; fail "$1"; }
+# Waits (a loaded machine draws its first frames slowly) for `test` to succeed.
+wait_for() {
+    for _ in $(seq 600); do
+        eval "$1" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+find_window() { window=$(xdotool search --classname '^kilnvale$' 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+wait_for find_window || fail_with_log "no window of class kilnvale appeared"
 game_pid=$(xdotool getwindowpid "$window")
-[ "$(readlink "/proc/$game_pid/exe")" = "$usr/games/kilnvale" ] || fail "the window is not the packaged game's"
-xprop -id "$window" WM_CLASS | grep -qF '"kilnvale", "Kilnvale"' || fail "the window's class does not match the entry"
+[ "$(readlink "/proc/$game_pid/exe")" = "$usr/games/kilnvale" ] || fail_with_log "the window is not the packaged game's"
+xprop -id "$window" WM_CLASS | grep -qF '"kilnvale", "Kilnvale"' || fail_with_log "the window's class does not match the entry"
 # The icon is set just after the window appears.
-for _ in $(seq 50); do
-    xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)" && break
-    sleep 0.1
-done
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)" || fail "the window has no icon"
+wait_for 'xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)"' || fail_with_log "the window has no icon"
 sleep 2
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended by itself"
+kill -0 "$game_pid" 2>/dev/null || fail_with_log "the game ended by itself"
 # Asked to end, as at logout: the game closes and keeps the player's settings.
 kill -TERM "$game_pid"
 while kill -0 "$game_pid" 2>/dev/null; do sleep 0.1; done
@@ -67,7 +73,7 @@ game_pid=
 echo "== remove"
 dpkg --root="$root" --log=/dev/null --force-not-root --purge kilnvale >/dev/null 2>"$root/dpkg.err" ||
     { cat "$root/dpkg.err"; fail "dpkg cannot remove the package"; }
-left=$(find "$root" -mindepth 1 -not -path "$root/var/lib/dpkg*" -not -path "$root/var/log" -not -path "$root/dpkg.err" \
+left=$(find "$root" -mindepth 1 -not -path "$root/var/lib/dpkg*" -not -path "$root/var/log" -not -path "$root/dpkg.err" -not -path "$root/game.log" \
             -not -path "$root/home*" -not -type d)
 [ -z "$left" ] || fail "the package left files behind: $left"
 [ ! -e "$root/usr" ] || fail "the package left folders behind: $(find "$root/usr" -mindepth 1 | head -n 5)"
