@@ -221,7 +221,6 @@ void CheckMainScene(ContentLibrary& lib, Errors& errors) {
 // Every clip event must reach a method of the animated object, and the events that let a player
 // act must be there at all: without them a step waits for a call that never comes.
 void CheckClipEvents(ContentLibrary& lib, Errors& errors) {
-    const engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
     std::set<std::string> called;
     auto checkObject = [&](engine::GameObject& object, const std::string& file, const std::string& path, auto& self) -> void {
         for (auto* animation : object.GetComponents<engine::Animation>()) {
@@ -236,7 +235,7 @@ void CheckClipEvents(ContentLibrary& lib, Errors& errors) {
                     called.insert(event.function);
                     bool found = false;
                     for (auto& component : object.Components())
-                        if (const engine::TypeInfo* info = registry.Find(typeid(*component)); info && info->FindMethod(event.function))
+                        if (const engine::TypeInfo* info = component->Type(); info && info->FindMethod(event.function))
                             found = true;
                     if (!found)
                         errors.push_back({file, path, "Animation",
