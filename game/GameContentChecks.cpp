@@ -224,9 +224,11 @@ void CheckClipEvents(ContentLibrary& lib, Errors& errors) {
                 for (const auto& event : clip->events) {
                     called.insert(event.function);
                     bool found = false;
-                    for (auto& component : object.Components())
-                        if (const engine::TypeInfo* info = registry.Find(typeid(*component)); info && info->FindMethod(event.function))
+                    for (auto& component : object.Components()) {
+                        const engine::Component& c = *component;
+                        if (const engine::TypeInfo* info = registry.Find(typeid(c)); info && info->FindMethod(event.function))
                             found = true;
+                    }
                     if (!found)
                         errors.push_back({file, path, "Animation",
                                           "clip '" + clip->name + "' calls '" + event.function + "', which no component of the object has"});

@@ -54,7 +54,7 @@ bool EnumFromName(const std::string& name, E& out) {
 // Reads fields and keeps the first problem, naming the field.
 class Reader {
 public:
-    explicit Reader(const Json& doc) : doc_(doc) {}
+    explicit Reader(const Json&) {}
     bool Failed() const { return !error_.empty(); }
     const std::string& Error() const { return error_; }
     void Fail(const std::string& message) {
@@ -114,7 +114,6 @@ public:
     }
 
 private:
-    const Json& doc_;
     std::string error_;
 };
 
