@@ -77,6 +77,7 @@ bool Settings::Load() {
 
 bool Settings::Save() const {
     if (refused_) return false;  // said once, when the file was loaded
+    if (path_.empty()) return true;  // kept in memory only: nothing to write
     // Invalid UTF-8 in a string is replaced rather than failing the whole save.
     std::string text = values_.ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     text += '\n';
