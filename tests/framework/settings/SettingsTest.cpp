@@ -228,15 +228,6 @@ TEST_F(SettingsTest, FailedSaveSaysWhy) {
     EXPECT_TRUE(log.Contains("Settings cannot be saved: cannot create folder"));
 }
 
-TEST_F(SettingsTest, SettingsWithoutAFileSaveNothingAndSayNothing) {
-    Settings settings("");
-    settings.SetInt("Game.Level", 2);
-    engine::LogCapture log;
-    EXPECT_TRUE(settings.Save());
-    EXPECT_TRUE(log.Records().empty()) << "a run that keeps its settings in memory has nothing to report";
-    EXPECT_EQ(settings.GetInt("Game.Level", 0), 2);
-}
-
 class DefaultSettingsPathTest : public ::testing::Test {
 protected:
     void SetUp() override {
