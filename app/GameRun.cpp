@@ -16,6 +16,7 @@ GameRun::GameRun(const Options& options, Session& session, RunPlatform platform)
     const bool headless = !platform_.window;
     // The bot and the headless run count on fixed steps: a game then plays the same everywhere.
     fixedStep_ = headless || options.autoplay || options.fixedStep;
+    speed_ = options.speed;
     games_ = options.games > 0 ? options.games : (headless || options.autoplay ? 1 : -1);
 }
 
@@ -130,7 +131,7 @@ bool GameRun::Frame() {
         }
     }
     // Fixed steps may run faster than shown: several frames of the game for each one drawn.
-    const int steps = fixedStep_ ? std::max(1, options_.speed) : 1;
+    const int steps = fixedStep_ ? std::max(1, speed_) : 1;
     for (int i = 0; i < steps; ++i)
         if (!Step(i == steps - 1)) return false;
     if (window) window->SwapBuffers();

@@ -40,6 +40,9 @@ public:
     int End();
     int ExitCode() const { return exitCode_; }
 
+    // Frames of the game for each frame shown, with fixed steps (--speed).
+    void SetSpeed(int speed) { speed_ = speed; }
+
     // Also called by the window's suspend listener, which Begin() installs.
     void SetSuspended(bool suspended);
 
@@ -72,6 +75,7 @@ private:
     float gameTime_ = 0.0f;  // of the games already ended
     double lastClock_ = 0.0;
     bool fixedStep_ = true;
+    int speed_ = 1;
     bool finished_ = false;
     bool ended_ = false;
     int exitCode_ = 0;

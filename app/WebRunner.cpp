@@ -9,6 +9,8 @@
 #include "app/autoplay/ScreenPoints.h"
 #include "backends/null/NullAudio.h"
 #include "backends/web/WebPlatform.h"
+#include "game/flow/GameEntry.h"
+#include "game/flow/StepManager.h"
 
 EM_JS(void, ReportGameEnd, (int code), {
     if (Module["onGameEnd"]) Module["onGameEnd"](code);
@@ -79,14 +81,29 @@ EMSCRIPTEN_KEEPALIVE int kilnvale_suspended() {
     return !audio || audio->Paused() ? 1 : 0;
 }
 
+// The step being played ("StepDeform", "StepFiring", ...); empty outside a game.
+EMSCRIPTEN_KEEPALIVE const char* kilnvale_step_name() {
+    static std::string name;
+    name = Kilnvale::GameEntry::Step ? Kilnvale::GameEntry::Step->currStepName : std::string();
+    return name.c_str();
+}
+
+// Changes --speed while the page plays (the benchmarks watch single steps at the shown pace).
+EMSCRIPTEN_KEEPALIVE void kilnvale_set_speed(int speed) {
+    if (app::gRun && app::gRun->run) app::gRun->run->SetSpeed(std::max(1, speed));
+}
+
 // Where a UI element is, in CSS pixels from the canvas's top-left corner; false when it is not shown.
 EMSCRIPTEN_KEEPALIVE int kilnvale_ui_point(const char* path, float* xy) {
     engine::Vec2 point;
-    if (!app::gRun || !app::gRun->platform || !app::ScreenPoints::OfUi(path, point)) return 0;
+    engine::Engine* engine = app::gRun && app::gRun->run ? app::gRun->run->CurrentEngine() : nullptr;
+    if (!engine || !app::ScreenPoints::OfUi(path, point)) return 0;
+    // The game's screen sits inside the canvas (kept whole in any shape of window).
+    const engine::Vec2 surface = engine->View().ToSurface(point);
     const auto& canvas = app::gRun->platform->Canvas();
     const double ratio = emscripten_get_device_pixel_ratio();
-    xy[0] = static_cast<float>(point.x / ratio);
-    xy[1] = static_cast<float>((canvas.FramebufferHeight() - point.y) / ratio);
+    xy[0] = static_cast<float>(surface.x / ratio);
+    xy[1] = static_cast<float>((canvas.FramebufferHeight() - surface.y) / ratio);
     return 1;
 }
 

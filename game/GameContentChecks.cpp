@@ -6,6 +6,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/JsonLimits.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/core/JsonText.h"
@@ -27,6 +29,7 @@
 #include "game/flow/Constant.h"
 #include "game/flow/StepManager.h"
 #include "game/TextFitCheck.h"
+#include "game/teapot/Teapot.h"
 
 namespace Kilnvale {
 
@@ -173,20 +176,48 @@ void CheckLevels(ContentLibrary& lib, Errors& errors) {
     }
 }
 
-// Every level names a teapot the entity table knows.
+// A teapot template as the entity component shows it: the logic joins the template's root.
+void CheckTeapotSeats(engine::GameObject& root, const std::string& file, Errors& errors) {
+    auto* teapot = root.AddComponent<Teapot>();
+    framework::UserData none;
+    teapot->OnInit(none);
+    for (const char* part : {Constant::TeapotPart::hugaizi, Constant::TeapotPart::bashou, Constant::TeapotPart::huzui}) {
+        auto it = teapot->Parts().find(part);
+        if (it == teapot->Parts().end() || it->second.size() != 3)
+            errors.push_back({file, root.name(), "", std::string("the teapot needs three variants of ") + part});
+    }
+    engine::LogCapture log;
+    teapot->FixPartsPosition();
+    for (const engine::LogRecord& r : log.Records())
+        if (r.level >= engine::LogLevel::Warning) errors.push_back({file, root.name(), "", "a part cannot seat on the body: " + r.message});
+}
+
+// Every level names a teapot the entity table knows, and that teapot seats its handles and spouts
+// on its stand-in body, fitted as the game fits them to a throw, with three variants of each part.
 void CheckLevelTeapots(ContentLibrary& lib, Errors& errors) {
-    auto result = lib.InstantiateTemplate("Entities/Step");
-    auto* step = result.value ? result.value->GetComponent<StepManager>() : nullptr;
+    auto stepResult = lib.InstantiateTemplate("Entities/Step");
+    auto* step = stepResult.value ? stepResult.value->GetComponent<StepManager>() : nullptr;
     std::string text, error;
     framework::DataTable<framework::DREntity> entities("Entity");
     if (!step || !lib.ReadText(ContentKind::Table, "Entity", text, error) || !entities.Load(text)) return;  // reported above
-    const std::string file = lib.FindFile(ContentKind::Template, "Entities/Step");
+    const std::string stepFile = lib.FindFile(ContentKind::Template, "Entities/Step");
+    engine::Engine fitting;  // ray casts need a world of their own
+    engine::Scene* scene = fitting.Scenes().CreateScene("TeapotSeats");
+    std::set<std::int32_t> seen;
     for (int level = 0; level < step->LevelCount(); ++level) {
         step->SetLevel(level);
         const std::int32_t type = step->levelConfig->teapotType;
-        if (!entities.HasDataRow(type))
-            errors.push_back({file, "Step", "StepManager.configData[" + std::to_string(level) + "].teapotType",
+        const framework::DREntity* row = entities.GetDataRow(type);
+        if (!row) {
+            errors.push_back({stepFile, "Step", "StepManager.configData[" + std::to_string(level) + "].teapotType",
                               "no entity " + std::to_string(type) + " in the \"Entity\" table"});
+            continue;
+        }
+        if (!seen.insert(type).second) continue;
+        const std::string name = "Entities/" + row->assetName;
+        auto made = lib.InstantiateTemplate(name);
+        if (made.value) CheckTeapotSeats(*scene->AddRoot(std::move(made.value)), lib.FindFile(ContentKind::Template, name), errors);
+        // (a template that does not load is named by the template check)
     }
 }
 

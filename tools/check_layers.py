@@ -27,6 +27,8 @@ RULES = {
     "app": ["app"] + BACKENDS + GAME,
     "tools": ["tools"] + BACKENDS + GAME,
     "bench": ["bench"] + BACKENDS + GAME,
+    # The native side of the browser benchmarks plays the game as the program does.
+    "bench/web": ["bench", "app"] + BACKENDS + GAME,
     "tests/support": ["tests/support", "backends/null"] + ENGINE,
     "tests/engine": ["tests/engine", "tests/support", "backends/null"] + ENGINE,
     "tests/framework": ["tests/framework", "tests/support", "backends/null"] + FRAMEWORK,

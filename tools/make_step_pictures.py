@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the wheel step's target pictures (the outline a throw should match) and the touch hint
 icon, as PNGs under content/textures/steps. Standard library only."""
-import math, os, struct, sys, zlib
+import glob, json, math, os, struct, sys, zlib
 
 # The target outline the wheel scores against: (height, left x, right x) around the axis 2.668.
 LEFT = [(0.0817, 2.5664), (0.0941, 2.5446), (0.1065, 2.5301), (0.1190, 2.5227), (0.1315, 2.5199),
@@ -74,9 +74,12 @@ def touch_icon(path):
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "content/textures/steps"
     os.makedirs(out, exist_ok=True)
-    target(os.path.join(out, "target_classic.png"), (150, 86, 60, 255), (92, 46, 30, 255), (250, 240, 226, 230))
-    target(os.path.join(out, "target_xigua.png"), (74, 140, 70, 255), (34, 82, 36, 255), (250, 240, 226, 230))
-    target(os.path.join(out, "target_qingwa.png"), (120, 168, 72, 255), (66, 104, 40, 255), (250, 240, 226, 230))
+    # One target card per design in content/designs, in the colours its "target" picture gives.
+    designs = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "designs", "*.json")
+    for path in sorted(glob.glob(designs)):
+        with open(path, encoding="utf-8") as f:
+            p = json.load(f)["pictures"]["target"]
+        target(os.path.join(out, p["picture"] + ".png"), tuple(p["body"]), tuple(p["rim"]), (250, 240, 226, 230))
     touch_icon(os.path.join(out, "touch_hint.png"))
     print("wrote pictures to", out)
 

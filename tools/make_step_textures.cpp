@@ -5,7 +5,7 @@
 //
 // Shapes are signed distance fields with soft edges, lit from the upper left like the other UI
 // textures; words and seal characters come from the game's CJK font. Run from the repository:
-//   build/<dir>/tools/make_step_textures [repository root]
+//   build/<dir>/tools/make_step_textures [repository root [font]]
 // This tool has its own copy of the font rasteriser; it never links the desktop backend's.
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/assets/ImageCodec.h"
+#include "engine/text/Utf8.h"
 
 namespace {
 
@@ -247,21 +248,6 @@ private:
     stbtt_fontinfo info_{};
 };
 
-std::vector<int> Codepoints(const std::string& utf8) {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        int cp = c, extra = 0;
-        if (c >= 0xF0) cp = c & 0x07, extra = 3;
-        else if (c >= 0xE0) cp = c & 0x0F, extra = 2;
-        else if (c >= 0xC0) cp = c & 0x1F, extra = 1;
-        ++i;
-        for (int k = 0; k < extra && i < utf8.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
-        out.push_back(cp);
-    }
-    return out;
-}
-
 // Distances to glyph outlines placed on a canvas-sized grid.
 class GlyphField {
 public:
@@ -277,7 +263,7 @@ public:
     }
     // A line of text centred on cx, its ink centred on cy; `tracking` adds space between glyphs.
     void Line(const std::string& text, float px, float cx, float cy, float tracking = 0.0f) {
-        const auto cps = Codepoints(text);
+        const std::u32string cps = engine::DecodeUtf8(text);
         const float scale = stbtt_ScaleForPixelHeight(&font_.Info(), px);
         float width = 0, top = 1e9f, bottom = -1e9f;
         for (std::size_t i = 0; i < cps.size(); ++i) {
@@ -290,7 +276,8 @@ public:
         }
         float pen = cx - width * 0.5f;
         const float baseline = cy - (top + bottom) * 0.5f;
-        for (int cp : cps) {
+        for (const char32_t c : cps) {
+            const int cp = static_cast<int>(c);
             int advance, lsb;
             stbtt_GetCodepointHMetrics(&font_.Info(), cp, &advance, &lsb);
             Stamp(cp, scale, pen, baseline);
@@ -381,16 +368,16 @@ Sdf SealMark(const Font& font, int design, int size, std::unique_ptr<GlyphField>
     glyphs = std::make_unique<GlyphField>(font, size, size);
     switch (design) {
         case 0: {  // square, white character cut into red
-            glyphs->Centered(Codepoints("陶")[0], 150 * s, cx, cy);
+            glyphs->Centered(static_cast<int>(U'陶'), 150 * s, cx, cy);
             return Subtract(Chipped(RBox(cx, cy, 80 * s, 80 * s, 10 * s), 2.2f * s), Grow(glyphs->Field(), 1.5f * s));
         }
         case 1: {  // round, red character inside a red ring
-            glyphs->Centered(Codepoints("壶")[0], 128 * s, cx, cy + 2 * s);
+            glyphs->Centered(static_cast<int>(U'壶'), 128 * s, cx, cy + 2 * s);
             return Union({Chipped(Ring(cx, cy, 84 * s, 13 * s), 1.6f * s), Grow(glyphs->Field(), 1.0f * s)});
         }
         default: {  // upright, two characters cut into red
-            glyphs->Centered(Codepoints("匠")[0], 84 * s, cx, cy - 42 * s);
-            glyphs->Centered(Codepoints("心")[0], 84 * s, cx, cy + 44 * s);
+            glyphs->Centered(static_cast<int>(U'匠'), 84 * s, cx, cy - 42 * s);
+            glyphs->Centered(static_cast<int>(U'心'), 84 * s, cx, cy + 44 * s);
             return Subtract(Chipped(RBox(cx, cy, 58 * s, 92 * s, 9 * s), 2.0f * s), Grow(glyphs->Field(), 1.2f * s));
         }
     }
@@ -426,7 +413,7 @@ void PressButton(const std::filesystem::path& dir, const Font& font, bool presse
     c.Fill(face, VGrad(pressed ? Hex("#E6CFB6") : kCard, pressed ? Hex("#D6BB9E") : kPaperDeep, 40, 260));
     if (pressed) c.Fill(Subtract(face, Moved(face, 0, 10)), Solid(WithAlpha(Hex("#4A2C1C"), 0.25f)), 6.0f);
     GlyphField glyphs(font, 300, 300);
-    glyphs.Centered(Codepoints("印")[0], pressed ? 88.0f : 92.0f, cx, cy);
+    glyphs.Centered(static_cast<int>(U'印'), pressed ? 88.0f : 92.0f, cx, cy);
     const float half = pressed ? 52.0f : 55.0f;
     Sdf mark = Subtract(Chipped(RBox(cx, cy, half, half, 8), 1.5f), Grow(glyphs.Field(), 1.2f));
     c.Fill(mark, VGrad(pressed ? kSealRedDark : kSealRed, kSealRedDark, cy - half, cy + half));
@@ -503,9 +490,12 @@ int main(int argc, char** argv) {
     const std::filesystem::path seal = root / "content" / "textures" / "seal";
     std::filesystem::create_directories(comp);
     std::filesystem::create_directories(seal);
+    // The whole CJK face the game's font is cut from: the seal characters are drawn into pictures,
+    // so the shipped subset does not carry them.
+    const std::filesystem::path fontPath = argc > 2 ? argv[2] : "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     Font font;
-    if (!font.Load(root / "content" / "fonts" / "MainFont.ttc")) {
-        std::fprintf(stderr, "cannot read the font content/fonts/MainFont.ttc under %s\n", root.string().c_str());
+    if (!font.Load(fontPath)) {
+        std::fprintf(stderr, "cannot read the font %s (package fonts-wqy-microhei)\n", fontPath.string().c_str());
         return 1;
     }
 

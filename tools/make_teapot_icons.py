@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Renders the option icons of the teapot parts from the templates and their mesh documents into
-content/textures/teapot/<theme>_<part><index>.png (the icons TeapotConfig lists).
+content/textures/teapot/<design>_<part><index>.png (the icons TeapotConfig lists), for every
+design in content/designs.
 
 Handles and spouts are drawn from the side the selection camera sees them from (the +x side: the
 body to the left of a handle, to the right of a spout); lids from that side too, a little to the front and above.
@@ -9,6 +10,7 @@ the icon reads on any background. Run after make_teapot_content.py:
 
     python3 tools/make_teapot_icons.py
 """
+import glob
 import json
 import math
 import os
@@ -20,8 +22,20 @@ CONTENT = os.path.join(HERE, "..", "content")
 SIZE = 192
 SUPERSAMPLE = 2
 
-THEMES = {"Teapot": "classic", "TeapotXigua": "xigua", "TeapotQingwa": "qingwa"}
 PARTS = ("hugaizi", "bashou", "huzui")
+
+
+def designs():
+    out = []
+    for path in sorted(glob.glob(os.path.join(CONTENT, "designs", "*.json"))):
+        with open(path, encoding="utf-8") as f:
+            out.append(json.load(f))
+    return out
+
+
+DESIGNS = designs()
+# Textured bodies tint white; the icon takes the colour the design gives for the texture instead.
+ICON_COLOURS = {"teapot/" + name: t["iconColour"] for d in DESIGNS for name, t in d.get("textures", {}).items()}
 
 
 def load(rel):
@@ -170,8 +184,7 @@ def color_of(material):
 
 
 def average_texture_colour(name):
-    # Textured bodies tint white; the icon takes a representative colour instead.
-    return {"teapot/xigua_stripes": [0.25, 0.5, 0.22], "teapot/qingwa_skin": [0.45, 0.65, 0.28]}.get(name, [0.7, 0.6, 0.5])
+    return ICON_COLOURS.get(name, [0.7, 0.6, 0.5])
 
 
 def gather(o, chain, out, top=True):
@@ -304,8 +317,9 @@ def main():
     out_dir = os.path.join(CONTENT, "textures", "teapot")
     os.makedirs(out_dir, exist_ok=True)
     count = 0
-    for template, theme in THEMES.items():
-        root = load(f"templates/Entities/{template}.json")["root"]
+    for design in DESIGNS:
+        theme = design["name"]
+        root = load(f"templates/Entities/{design['template']}.json")["root"]
         children = {c["name"]: c for c in root["children"]}
         for part in PARTS:
             for i in range(3):

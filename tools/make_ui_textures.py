@@ -5,6 +5,8 @@ Everything is made from signed distance shapes with soft edges and gentle gradie
 warm clay palette of the game. Icons are white so their Image colour tints them; pictures and
 panels carry their own colours. Run it from anywhere: python3 tools/make_ui_textures.py
 """
+import glob
+import json
 import math
 import os
 import struct
@@ -627,11 +629,36 @@ def lily_band(c, cx, cy, rx, ry):
     c.draw(lambda x, y: max(circle(cx - 30, cy + 22, 11)(x, y), body(x, y)), hexc("#EBA6B8"), soft=1.5)
 
 
+def pumpkin_ribs(c, cx, cy, rx, ry):
+    # Seams running from the lid to the foot, bowed with the body, each with a lit edge beside it.
+    body = ellipse(cx, cy, rx - 1, ry - 1)
+    for k in (-0.8, -0.45, 0.0, 0.45, 0.8):
+        def seam(x, y, k=k, shift=0.0):
+            ny = (y - cy) / ry
+            bend = math.sqrt(max(0.0, 1.0 - ny * ny))
+            return max(abs(x - (cx + k * rx * bend) - shift) - 2.2 * bend - 0.6, body(x, y))
+        c.draw(seam, (0.55, 0.24, 0.06, 0.75), soft=2)
+        c.draw(lambda x, y, seam=seam: seam(x, y, shift=5.0), (1.0, 0.8, 0.5, 0.25), soft=3)
+
+
+def pumpkin_stem(c, x, y):
+    c.draw(segment(x - 2, y + 6, x + 2, y - 12, 6), shade(hexc("#6E5A2A"), x, y - 4, 8, 14))
+    c.draw(segment(x + 2, y - 12, x + 12, y - 16, 4), hexc("#5E4C22"))
+    c.draw(ellipse(x - 16, y - 4, 12, 6), hexc("#5F8A3A"))
+
+
+# How the menu draws a design's patterns and knobs.
+PATTERNS = {"stripes": watermelon_stripes, "lily": lily_band, "ribs": pumpkin_ribs}
+KNOBS = {"stalk": watermelon_knob, "frog": frog_knob, "stem": pumpkin_stem}
+
+
 def teapots():
-    teapot("teapot_classic", hexc("#A9573A"), hexc("#9A4E33"), hexc("#A9573A"))
-    teapot("teapot_xigua", hexc("#5E9A46"), hexc("#C8473E"), hexc("#4F8A3E"), decorate=watermelon_stripes,
-           knob=watermelon_knob)
-    teapot("teapot_qingwa", hexc("#8FAE6A"), hexc("#7C9D5B"), hexc("#7C9D5B"), decorate=lily_band, knob=frog_knob)
+    # One picture per design in content/designs, in the colours its "menu" picture gives.
+    for path in sorted(glob.glob(os.path.join(OUT, "..", "..", "designs", "*.json"))):
+        with open(path, encoding="utf-8") as f:
+            p = json.load(f)["pictures"]["menu"]
+        teapot(p["picture"], hexc(p["body"]), hexc(p["lid"]), hexc(p["spout"]), decorate=PATTERNS.get(p.get("pattern")),
+               knob=KNOBS.get(p.get("knob")))
 
 
 def main():

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-// The back gesture pops a history entry we keep pushed; it becomes the Escape key, and the page
-// stays where it is.
+// The back gesture pops a history entry we keep pushed; it becomes the back key, and the page stays
+// where it is.
 EM_JS(void, TrapBackGesture, (), {
     if (!history.state || !history.state.kilnvale) history.pushState({kilnvale: 1}, "");
     window.addEventListener("popstate", function() {
@@ -104,7 +104,7 @@ void WebCanvas::FitToPage() {
 
 bool WebCanvas::PollEvents(engine::InputFeed& feed) {
     FitToPage();
-    for (const auto& e : pending_) feed.Push(e);
+    for (const auto& e : pending_) feed.PushFromSurface(e);
     pending_.clear();
     return true;
 }
@@ -182,7 +182,7 @@ bool WebCanvas::OnKey(int eventType, const EmscriptenKeyboardEvent& e) {
 void WebCanvas::PushBack() {
     engine::InputEvent event;
     event.kind = engine::InputEvent::Kind::Key;
-    event.key = engine::Keys::Escape;
+    event.key = engine::Keys::Back;
     event.pressed = true;
     pending_.push_back(event);
     event.pressed = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The browser page as the game's window: a canvas filling the viewport with a WebGL 2 context,
 // drawn at the device pixel ratio; fingers as touches (the first one down is touch 0), the mouse as
-// touch 0, Escape and the browser's back gesture as the Escape key, a hidden page as suspended.
+// touch 0, Escape as the Escape key and the browser's back gesture as the back key, a hidden page as
+// suspended.
 #include <memory>
 #include <string>
 #include <vector>

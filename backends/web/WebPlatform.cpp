@@ -18,6 +18,14 @@ EM_JS(void, UnlockAudioOnFirstGesture, (), {
     ["touchend", "mouseup", "keydown"].forEach(function(name) { document.addEventListener(name, unlock, true); });
 });
 
+// WebGL names itself "WebKit WebGL"; the device behind it is told only through this extension.
+EM_JS(int, RunsOnSoftwareRasteriser, (), {
+    var gl = GLctx;
+    var info = gl && gl.getExtension("WEBGL_debug_renderer_info");
+    var name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
+    return /SwiftShader|llvmpipe|softpipe/i.test(name) ? 1 : 0;
+});
+
 // Stores the persistent folder in IndexedDB. A write that comes while one is under way is folded
 // into one more store after it, so the last state always lands.
 EM_JS(void, StorePersistentFiles, (), {
@@ -51,7 +59,10 @@ std::unique_ptr<WebPlatform> OpenWeb(const WebOptions& options, std::string& err
     std::unique_ptr<WebPlatform> platform(new WebPlatform());
     platform->canvas_ = WebCanvas::Create(options.canvas, error);
     if (!platform->canvas_) return nullptr;
-    RendererOptions rendererOptions{-1, options.fontPath, true};
+    // As on the desktop: multisampling where a GPU does it, none where it costs a software
+    // rasteriser several times the frame.
+    const int samples = options.msaaSamples >= 0 ? options.msaaSamples : RunsOnSoftwareRasteriser() ? 0 : -1;
+    RendererOptions rendererOptions{samples, options.fontPath, true};
     platform->renderer_ = GlesRenderer::Create(rendererOptions, error);
     if (!platform->renderer_) return nullptr;
     if (options.audio) {

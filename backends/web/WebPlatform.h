@@ -14,6 +14,7 @@ namespace backends {
 struct WebOptions {
     std::string canvas = "#canvas";
     bool audio = true;
+    int msaaSamples = -1;  // see RendererOptions; the page's own device decides otherwise
     std::string fontPath;  // empty: the content's font
 };
 

@@ -28,7 +28,7 @@ public:
     // true; a damaged one is set aside and gives empty settings and false, as does an unreadable one.
     bool Load();
     // Writes every value; false, with an error logged, when the file could not be replaced (or was
-    // refused by Load).
+    // refused by Load). Settings made without a path live in memory only: saving writes nothing.
     bool Save() const;
 
     bool HasSetting(std::string_view key) const { return values_.Has(key); }

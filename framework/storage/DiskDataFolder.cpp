@@ -9,24 +9,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/DurableFiles.h"
 #include "framework/core/AtomicFile.h"
 
 namespace framework {
-
-namespace {
-
-std::function<void()>& PersistHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
-}  // namespace
-
-void DiskDataFolder::SetPersistHook(std::function<void()> hook) { PersistHook() = std::move(hook); }
-
-void DiskDataFolder::Persisted() {
-    if (PersistHook()) PersistHook()();
-}
 
 std::string DiskDataFolder::FilePath(const std::string& name) const { return path_ + "/" + name; }
 
@@ -96,9 +82,8 @@ bool DiskDataFolder::Write(const std::string& name, std::string_view content, st
         error = "'" + name + "' is not a plain file name";
         return false;
     }
-    if (!WriteFileAtomically(FilePath(name), content, error)) return false;
-    Persisted();
-    return true;
+    // The atomic write has told the platform to store it.
+    return WriteFileAtomically(FilePath(name), content, error);
 }
 
 bool DiskDataFolder::Remove(const std::string& name, std::string& error) {
@@ -111,7 +96,7 @@ bool DiskDataFolder::Remove(const std::string& name, std::string& error) {
         error = "cannot remove '" + path + "': " + std::strerror(errno);
         return false;
     }
-    Persisted();
+    engine::FlushDurableFiles();
     return true;
 }
 

@@ -18,12 +18,8 @@ public:
     bool Remove(const std::string& name, std::string& error) override;
     std::string Where() const override { return path_; }
 
-    // Runs after each successful write or removal, in every disk folder of the process.
-    static void SetPersistHook(std::function<void()> hook);
-
 private:
     std::string FilePath(const std::string& name) const;
-    static void Persisted();
 
     std::string path_;
 };

@@ -20,6 +20,8 @@ void LevelConfig::Describe(engine::FieldList<LevelConfig>& f) {
     f.Required("teapotType", &LevelConfig::teapotType)
         .Field("mFiring", &LevelConfig::mFiring)
         .Field("deformTexture", &LevelConfig::deformTexture)
+        .Required("menuName", &LevelConfig::menuName)
+        .Field("menuPicture", &LevelConfig::menuPicture)
         .Field("results", &LevelConfig::results)
         .Field("mPartSettlement", &LevelConfig::mPartSettlement);
 }

@@ -17,6 +17,9 @@ struct LevelConfig {
     std::int32_t teapotType = 0;
     std::shared_ptr<engine::Material> mFiring;
     std::shared_ptr<engine::Texture> deformTexture;
+    // How the menu shows the level: the teapot's name (a dictionary key) and its picture.
+    std::string menuName;
+    std::shared_ptr<engine::Sprite> menuPicture;
     std::vector<LevelResultConfig> results;  // in priority order
     // Settlement materials of the teapot's pieces by object name ("bashou2"), over the band's own,
     // except on a reject.

@@ -81,14 +81,13 @@ void MenuForm::OnQuitButtonClick() {
     OpenForm(UIFormId::DialogForm, std::move(params));
 }
 
-// Before the step manager exists the menu shows level 0, the level it will start with.
+// Before the step manager exists the menu shows what its content shows: level 0, the level the
+// game will start with.
 void MenuForm::ShowLevel() {
-    int level = GameEntry::Step ? GameEntry::Step->level : 0;
-    if (level < 0 || static_cast<std::size_t>(level) >= levelPictures.size()) level = 0;
-    const auto chosen = static_cast<std::size_t>(level);
-    for (std::size_t i = 0; i < levelPictures.size(); ++i)
-        if (levelPictures[i]) levelPictures[i]->SetActive(i == chosen);
-    if (levelName && chosen < levelNameKeys.size()) levelName->SetKey(levelNameKeys[chosen]);
+    const LevelConfig* level = GameEntry::Step ? GameEntry::Step->levelConfig : nullptr;
+    if (!level) return;
+    if (levelPicture) levelPicture->sprite = level->menuPicture;
+    if (levelName) levelName->SetKey(level->menuName);
 }
 
 }  // namespace Kilnvale

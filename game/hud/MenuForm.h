@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/ui/Image.h"
 #include "framework/runtime/UIFormLogic.h"
 #include "game/hud/DialogParams.h"
 
@@ -17,10 +18,9 @@ class ProcedureMenu;
 class MenuForm : public framework::UIFormLogic {
 public:
     engine::Ref<engine::Animation> startBtnAnim;
-    // The chosen teapot: its name (a dictionary key per level) and one picture per level.
+    // The chosen teapot's name and picture, as its level gives them.
     engine::Ref<LocalizedText> levelName;
-    std::vector<std::string> levelNameKeys;
-    std::vector<engine::Ref<engine::GameObject>> levelPictures;
+    engine::Ref<engine::Image> levelPicture;
 
     ProcedureMenu* Procedure() const { return m_ProcedureMenu; }
 
@@ -39,7 +39,7 @@ public:
     template <class B>
     static void Describe(B& t) {
         t.Field("startBtnAnim", &MenuForm::startBtnAnim).Field("levelName", &MenuForm::levelName);
-        t.Field("levelNameKeys", &MenuForm::levelNameKeys).Field("levelPictures", &MenuForm::levelPictures);
+        t.Field("levelPicture", &MenuForm::levelPicture);
         t.Method("OnStartButtonClick", &MenuForm::OnStartButtonClick);
         t.Method("SwitchLevel", &MenuForm::SwitchLevel);
         t.Method("OnSettingButtonClick", &MenuForm::OnSettingButtonClick);

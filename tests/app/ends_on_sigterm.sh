@@ -8,10 +8,13 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 "$kilnvale" --no-sdk --settings "$dir/settings.json" --record "$dir/frames.jsonl" > "$dir/out" 2>&1 &
 pid=$!
-for _ in $(seq 100); do
-    xdotool search --pid "$pid" > /dev/null 2>&1 && break
+# A loaded machine (a CI run with every test at once) may take a while to show the window.
+shown=0
+for _ in $(seq 600); do
+    if xdotool search --pid "$pid" > /dev/null 2>&1; then shown=1; break; fi
     sleep 0.1
 done
+[ "$shown" -eq 1 ] || { kill -KILL "$pid"; cat "$dir/out"; echo "the window did not open within a minute"; exit 1; }
 sleep 1
 kill -TERM "$pid"
 status=0

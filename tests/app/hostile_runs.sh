@@ -17,7 +17,7 @@ refused() {
 
 mkdir "$dir/a-folder"
 mkfifo "$dir/a-fifo"
-refused "no such level (the levels are 0 to 2)" --headless --autoplay --no-sdk --level 3
+refused "no such level (the levels are 0 to" --headless --autoplay --no-sdk --level 99
 refused "not a regular file" --headless --no-sdk --replay "$dir/a-folder"
 refused "not a regular file" --headless --no-sdk --replay "$dir/a-fifo"
 

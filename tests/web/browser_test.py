@@ -51,9 +51,9 @@ class Site:
 
 
 class Page:
-    """One Chromium with a profile of its own, its viewport a 540 x 960 phone screen."""
+    """One Chromium with a profile of its own, its viewport a phone screen (540 x 960 unless told)."""
 
-    def __init__(self):
+    def __init__(self, width=WIDTH, height=HEIGHT):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
         self.profile = tempfile.mkdtemp(prefix="kilnvale-chromium-")
@@ -67,7 +67,7 @@ class Page:
         self.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
                                        options=options)
         self.cdp("Emulation.setDeviceMetricsOverride",
-                 {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": True})
+                 {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
 
     def close(self):
         self.driver.quit()
@@ -169,7 +169,9 @@ class BrowserTest(unittest.TestCase):
         self.assertLess(dark_beside, dark)
 
     def test_touches_agree_start_a_game_and_a_reload_keeps_the_agreement(self):
-        page = self.page
+        # A landscape window: the portrait screen stands in its middle and touches are mapped into it.
+        self.page.close()
+        self.page = page = Page(960, 540)
         page.open(self.site.url)
         page.touch(page.settled_point("PrivacyForm/Panel/AgreeButton"))
         page.wait("the privacy window to close", lambda: page.ui_point("PrivacyForm/Panel/AgreeButton") is None, 20)
@@ -225,10 +227,13 @@ class BrowserTest(unittest.TestCase):
         # It goes on from where it stood: the 1.5 s away are not a step of the game.
         self.assertLess(ran, time.monotonic() - shown + 0.05)
 
-    def test_after_one_visit_the_game_starts_without_the_server(self):
+    def test_installable_and_after_one_visit_the_game_starts_without_the_server(self):
         page = self.page
         page.open(self.site.url + "?no-sdk")
         page.wait("the menu", lambda: page.ui_point("MenuForm/StartButton"))
+        manifest = json.loads(page.cdp("Page.getAppManifest")["data"])
+        self.assertEqual((manifest["display"], manifest["orientation"]), ("standalone", "portrait"))
+        self.assertTrue({"192x192", "512x512"} <= {i["sizes"] for i in manifest["icons"]})
         page.wait("the service worker to keep every file", lambda: page.js("""
             if (!navigator.serviceWorker.controller) return false;
             return caches.keys().then(k => k.length === 1 && caches.open(k[0]).then(c => c.keys()).then(r => r.length));
@@ -236,6 +241,9 @@ class BrowserTest(unittest.TestCase):
         cached = page.js("return caches.keys().then(k => caches.open(k[0])).then(c => c.keys()).then(r => r.map(x => x.url))")
         for name in ("index.html", "kilnvale.js", "kilnvale.wasm", "kilnvale.data", "manifest.webmanifest"):
             self.assertTrue(any(u.endswith(name) for u in cached), f"{name} is cached")
+        # What the browser itself asks of an app before it offers to install it.
+        errors = page.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+        self.assertEqual(errors, [], "the browser would install it")
         self.site.stop()
         page.open(self.site.url + "?no-sdk")
         page.wait("the menu with no server", lambda: page.ui_point("MenuForm/StartButton"), 60)

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/Utf8.h"
+
 namespace finishing_textures {
 
 class Font {
@@ -41,21 +43,6 @@ private:
     stbtt_fontinfo info_{};
 };
 
-inline std::vector<int> Codepoints(const std::string& utf8) {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        int cp = c, extra = 0;
-        if (c >= 0xf0) cp = c & 0x07, extra = 3;
-        else if (c >= 0xe0) cp = c & 0x0f, extra = 2;
-        else if (c >= 0xc0) cp = c & 0x1f, extra = 1;
-        ++i;
-        for (int k = 0; k < extra && i < utf8.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3f);
-        out.push_back(cp);
-    }
-    return out;
-}
-
 class TextField {
 public:
     static constexpr int kPadding = 28;  // the widest outline or glow a word gets, in pixels
@@ -67,7 +54,7 @@ public:
         int ascent = 0, descent = 0, gap = 0;
         stbtt_GetFontVMetrics(info, &ascent, &descent, &gap);
         const float scale = size / static_cast<float>(ascent - descent);
-        const std::vector<int> cps = Codepoints(text);
+        const std::u32string cps = engine::DecodeUtf8(text);
         float width = 0.0f;
         for (std::size_t i = 0; i < cps.size(); ++i) {
             int advance = 0, bearing = 0;

@@ -46,6 +46,17 @@ protected:
     std::string path = folder.File("kilnvale/settings.json");
 };
 
+// A headless run keeps its settings in memory: saving them is no error and writes no file.
+TEST_F(SettingsTest, SettingsWithoutAPathSaveQuietlyAndStayInMemory) {
+    engine::LogCapture log;
+    Settings settings{std::string()};
+    settings.SetBool("Setting.Guide.Flat", true);
+    EXPECT_TRUE(settings.Save());
+    EXPECT_TRUE(settings.GetBool("Setting.Guide.Flat"));
+    EXPECT_TRUE(log.Records().empty()) << log.Records().front().message;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
 TEST_F(SettingsTest, ValuesSurviveSaveAndLoadIntoAMissingFolder) {
     Settings settings(path);
     EXPECT_TRUE(settings.Load());  // no file yet: empty settings
@@ -215,15 +226,6 @@ TEST_F(SettingsTest, FailedSaveSaysWhy) {
     engine::LogCapture log;
     EXPECT_FALSE(settings.Save());
     EXPECT_TRUE(log.Contains("Settings cannot be saved: cannot create folder"));
-}
-
-TEST_F(SettingsTest, SettingsWithoutAFileSaveNothingAndSayNothing) {
-    Settings settings("");
-    settings.SetInt("Game.Level", 2);
-    engine::LogCapture log;
-    EXPECT_TRUE(settings.Save());
-    EXPECT_TRUE(log.Records().empty()) << "a run that keeps its settings in memory has nothing to report";
-    EXPECT_EQ(settings.GetInt("Game.Level", 0), 2);
 }
 
 class DefaultSettingsPathTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/DurableFiles.h"
 #include "framework/storage/DiskDataFolder.h"
 #include "framework/storage/MemoryDataFolder.h"
 #include "tests/support/TempFolder.h"
@@ -34,7 +35,7 @@ TEST(DataFolderTest, DiskFolderListsAndReadsOnlyItsOwnPlainFiles) {
     const std::string path = temp.File("shelf");
     DiskDataFolder folder(path);
     int persisted = 0;
-    DiskDataFolder::SetPersistHook([&] { ++persisted; });
+    engine::SetDurableFilesFlush([&] { ++persisted; });
     std::string error;
     ASSERT_TRUE(folder.Write("good.json", "{}", error)) << error;  // makes the folder
     EXPECT_EQ(persisted, 1);
@@ -57,7 +58,7 @@ TEST(DataFolderTest, DiskFolderListsAndReadsOnlyItsOwnPlainFiles) {
     EXPECT_EQ(persisted, 2);
     EXPECT_FALSE(folder.Remove("good.json", error));
     EXPECT_EQ(persisted, 2);
-    DiskDataFolder::SetPersistHook(nullptr);
+    engine::SetDurableFilesFlush(nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/hud/DialogParams.h"
 #include "game/hud/LocalizedText.h"
 #include "game/hud/MainForm.h"
+#include "game/flow/StepManager.h"
 #include "game/hud/MenuForm.h"
 #include "game/hud/MessageData.h"
 #include "tests/game/hud/HudWorld.h"
@@ -27,8 +28,14 @@ protected:
         }
         if (auto* hud = dynamic_cast<Kilnvale::MainForm*>(&form))
             keys.insert(keys.end(), hud->stepNameKeys.begin(), hud->stepNameKeys.end());
-        if (auto* menu = dynamic_cast<Kilnvale::MenuForm*>(&form))
-            keys.insert(keys.end(), menu->levelNameKeys.begin(), menu->levelNameKeys.end());
+        if (dynamic_cast<Kilnvale::MenuForm*>(&form)) {
+            Kilnvale::StepManager& step = *Kilnvale::GameEntry::Step;
+            for (int level = 0; level < step.LevelCount(); ++level) {
+                step.SetLevel(level);
+                keys.push_back(step.levelConfig->menuName);
+            }
+            step.SetLevel(0);
+        }
         return keys;
     }
 };
@@ -44,6 +51,7 @@ TEST_F(FormContentTest, EveryFormOpensCleanlyWithAllItsTexts) {
         {UIFormId::MainForm, {}},
         {UIFormId::MessageForm, Kilnvale::MessageData("t", "c")},
     };
+    ASSERT_NE(LoadStepManager(), nullptr);  // the menu names the levels' teapots
     auto& texts = Kilnvale::GameEntry::Localization->Texts();
     for (const auto& [id, data] : forms) {
         SCOPED_TRACE(static_cast<int>(id));

@@ -1,6 +1,8 @@
 // The menu's start gate, level switch and quit dialog, on the real form content.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/Log.h"
 #include "framework/runtime/BaseComponent.h"
 #include "game/flow/ProcedureMenu.h"
@@ -103,18 +105,25 @@ TEST_F(MenuFormTest, StartWithEverythingReadyOpensNoMessage) {
 TEST_F(MenuFormTest, SwitchLevelWrapsAndShowsTheChosenTeapot) {
     Kilnvale::StepManager* manager = LoadStepManager();
     ASSERT_NE(manager, nullptr);
-    ASSERT_EQ(manager->LevelCount(), 3);
-    for (int expected : {1, 2, 0}) {
+    const int levels = manager->LevelCount();
+    ASSERT_GE(levels, 3);
+    std::set<std::string> names, pictures;
+    for (int i = 1; i <= levels; ++i) {
+        const int expected = i % levels;
         log_.Clear();
         menu_->SwitchLevel();
         EXPECT_EQ(manager->level, expected);
         EXPECT_TRUE(log_.Has("切换关卡:" + std::to_string(expected)));
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(menu_->levelPictures[static_cast<std::size_t>(i)]->activeSelf(), i == expected) << expected;
-        EXPECT_EQ(menu_->levelName->key, menu_->levelNameKeys[static_cast<std::size_t>(expected)]);
-        EXPECT_EQ(menu_->levelName->GetComponent<engine::Text>()->text,
-                  Localized(menu_->levelNameKeys[static_cast<std::size_t>(expected)]));
+        const Kilnvale::LevelConfig& level = *manager->levelConfig;
+        ASSERT_NE(level.menuPicture, nullptr) << expected;
+        EXPECT_EQ(menu_->levelPicture->sprite, level.menuPicture) << expected;
+        EXPECT_EQ(menu_->levelName->key, level.menuName);
+        EXPECT_EQ(menu_->levelName->GetComponent<engine::Text>()->text, Localized(level.menuName));
+        names.insert(level.menuName);
+        pictures.insert(level.menuPicture->name);
     }
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(levels)) << "every teapot has a name of its own";
+    EXPECT_EQ(pictures.size(), static_cast<std::size_t>(levels)) << "and a picture of its own";
 }
 
 TEST_F(MenuFormTest, QuitAsksInTwoButtonModeAndConfirmQuits) {

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <tuple>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/content/ContentLibrary.h"
@@ -33,12 +36,28 @@ using engine::Vec3;
 using teapot_test::ExtremeThrows;
 
 struct TeapotType {
-    const char* name;
+    std::string name;  // the template's
     int typeId;
 };
-constexpr TeapotType kTypes[] = {{"Classic", Constant::EntityType::PotteryTeapot},
-                                 {"Xigua", Constant::EntityType::PotteryTeapot1},
-                                 {"Qingwa", Constant::EntityType::PotteryTeapot2}};
+
+// The teapot of every shipped level, read from the content so that a new design is fitted too.
+const std::vector<TeapotType>& ShippedTypes() {
+    static const std::vector<TeapotType> types = [] {
+        auto read = [](const char* file) {
+            std::ifstream in(std::string(KILNVALE_SOURCE_DIR "/content/") + file);
+            return nlohmann::json::parse(in, nullptr, false);
+        };
+        const nlohmann::json step = read("templates/Entities/Step.json");
+        const nlohmann::json entities = read("tables/Entity.json");
+        std::vector<TeapotType> out;
+        if (step.is_discarded() || entities.is_discarded()) return out;
+        for (const auto& level : step["root"]["components"][0]["configData"])
+            for (const auto& row : entities["rows"])
+                if (row["Id"] == level["teapotType"]) out.push_back({row["AssetName"].get<std::string>(), row["Id"].get<int>()});
+        return out;
+    }();
+    return types;
+}
 
 // World tolerance: the teapot stands at scale 0.2, so 1e-5 is 5e-5 of a mesh unit.
 constexpr float kOnSurface = 1e-5f;
@@ -72,7 +91,7 @@ protected:
         ASSERT_TRUE(teapot_test::Throw(world, rig, recipe)) << "a stroke's touch missed the vessel";
         {
             engine::LogCapture log;
-            teapot = stage.Show(kTypes[std::get<0>(GetParam())].typeId);
+            teapot = stage.Show(ShippedTypes()[static_cast<std::size_t>(std::get<0>(GetParam()))].typeId);
             for (const auto& r : log.Records())
                 if (r.level >= engine::LogLevel::Warning) ADD_FAILURE() << "showing logged: '" << r.message << "'";
         }
@@ -255,12 +274,12 @@ TEST_P(TeapotFitTest, ThePartCameraShowsTheWholeChosenPart) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-    return std::string(kTypes[std::get<0>(info.param)].name) + "_" +
+    return ShippedTypes()[static_cast<std::size_t>(std::get<0>(info.param))].name + "_" +
            ExtremeThrows()[static_cast<std::size_t>(std::get<1>(info.param))].name;
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedTeapots, TeapotFitTest,
-                         ::testing::Combine(::testing::Range(0, 3),
+                         ::testing::Combine(::testing::Range(0, static_cast<int>(ShippedTypes().size())),
                                             ::testing::Range(0, static_cast<int>(ExtremeThrows().size()))),
                          CaseName);
 
