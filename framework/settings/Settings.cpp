@@ -42,6 +42,7 @@ Settings::Settings(std::string path) : path_(std::move(path)) {}
 
 bool Settings::Load() {
     values_.RemoveAll();
+    if (path_.empty()) return true;  // kept in memory only
     std::string refusal;
     refused_ = AtomicWriteTarget(path_, refusal).empty();
     if (refused_) {
@@ -76,7 +77,8 @@ bool Settings::Load() {
 }
 
 bool Settings::Save() const {
-    if (refused_) return false;  // said once, when the file was loaded
+    if (path_.empty()) return true;  // kept in memory only: nothing to write
+    if (refused_) return false;      // said once, when the file was loaded
     // Invalid UTF-8 in a string is replaced rather than failing the whole save.
     std::string text = values_.ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     text += '\n';
