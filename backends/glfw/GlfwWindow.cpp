@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "backends/glfw/GlfwLibrary.h"
+#include "backends/glfw/WindowManager.h"
 #include "engine/core/Log.h"
 
 namespace backends {
@@ -80,6 +81,7 @@ std::unique_ptr<GlfwWindow> GlfwWindow::Create(const WindowOptions& options, std
     result->MakeCurrent();
     glfwSwapInterval(options.vsync ? 1 : 0);
     result->paced_ = options.vsync;
+    result->focusSuspends_ = options.suspendOnFocusLoss.value_or(WindowManagerRunning());
     result->UpdateRefreshRate();
     if (options.icon) result->SetIcon(*options.icon);
     if (options.fullscreen) result->SetFullscreen(true);
@@ -126,7 +128,7 @@ void GlfwWindow::OnIconify(GLFWwindow* window, int iconified) {
 
 void GlfwWindow::OnFocus(GLFWwindow* window, int focused) {
     auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window));
-    self->SetLifecycle(self->iconified_, focused == GLFW_TRUE);
+    if (self->focusSuspends_) self->SetLifecycle(self->iconified_, focused == GLFW_TRUE);
 }
 
 void GlfwWindow::OnRefresh(GLFWwindow* window) { static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window))->redraw_ = true; }

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window: GLFW with an OpenGL ES 3.0 context, the mouse reported as touch 0.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct WindowOptions {
     bool vsync = true;
     bool visible = true;
     std::shared_ptr<const engine::Texture> icon;  // none: the desktop's default
+    // Whether losing the focus suspends the game; none: only where a window manager runs (without
+    // one, only programs move the focus, e.g. windows opened side by side under a test display).
+    std::optional<bool> suspendOnFocusLoss;
 };
 
 class GlfwWindow : public engine::IWindow {
@@ -82,6 +86,7 @@ private:
     // Focused until told otherwise: a window opened without a window manager never hears it got
     // the focus.
     bool focused_ = true;
+    bool focusSuspends_ = true;
     bool iconified_ = false;
     bool redraw_ = false;
     int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;

@@ -78,6 +78,8 @@ TEST_F(GlfwWindowTest, LosingTheFocusSuspendsAndRegainingItResumes) {
     WindowOptions options;
     options.width = 90;
     options.height = 160;
+    // The test display has no window manager, where focus alone would not count.
+    options.suspendOnFocusLoss = true;
     auto game = GlfwWindow::Create(options, error);
     if (!game) GTEST_SKIP() << error;
     std::vector<bool> told;
