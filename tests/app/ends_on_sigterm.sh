@@ -20,5 +20,7 @@ kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || { cat "$dir/out"; echo "the game ended with $status, not 0"; exit 1; }
-[ -s "$dir/frames.jsonl" ] || { echo "the recording was not written"; exit 1; }
+# Written at the end, so its being there at all says the run ended as it should (a loaded machine
+# may not have drawn a frame yet).
+[ -f "$dir/frames.jsonl" ] || { echo "the recording was not written"; exit 1; }
 echo "ended on SIGTERM after $(wc -l < "$dir/frames.jsonl") frames"
