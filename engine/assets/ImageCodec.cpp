@@ -13,21 +13,24 @@
 namespace engine {
 
 namespace {
-// stb_image copies an empty first image data chunk of a PNG from a null buffer, which is undefined;
-// such a file is refused before it gets there.
-bool HasEmptyLeadingPngData(const std::vector<std::uint8_t>& bytes) {
+// stb_image trusts two things in a PNG that it should not: it copies an empty first image data
+// chunk from a null buffer (undefined), and it grows its buffer to a chunk's declared length
+// before it reads the chunk (gigabytes for a few bytes). Such files are refused first.
+std::string PngProblem(const std::vector<std::uint8_t>& bytes) {
     static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 8 || !std::equal(signature, signature + 8, bytes.begin())) return false;
+    if (bytes.size() < 8 || !std::equal(signature, signature + 8, bytes.begin())) return {};
+    bool sawData = false;
     for (std::size_t at = 8; at + 8 <= bytes.size();) {
         const std::uint32_t length = (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
                                      (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
-        if (std::equal(bytes.begin() + static_cast<std::ptrdiff_t>(at + 4), bytes.begin() + static_cast<std::ptrdiff_t>(at + 8),
-                       "IDAT"))
-            return length == 0;
-        if (length > bytes.size() - at - 8) return false;
+        const bool data = std::equal(bytes.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                                     bytes.begin() + static_cast<std::ptrdiff_t>(at + 8), "IDAT");
+        if (data && !sawData && length == 0) return "an empty first image data chunk";
+        if (length > bytes.size() - at - 8) return "a chunk longer than the file";
+        sawData = sawData || data;
         at += 12 + std::size_t{length};
     }
-    return false;
+    return {};
 }
 }  // namespace
 
@@ -41,8 +44,8 @@ std::shared_ptr<Texture> DecodeImage(const std::string& name, const std::vector<
         error = name + ": image file is too large";
         return nullptr;
     }
-    if (HasEmptyLeadingPngData(bytes)) {
-        error = name + ": cannot decode image (an empty first image data chunk)";
+    if (const std::string problem = PngProblem(bytes); !problem.empty()) {
+        error = name + ": cannot decode image (" + problem + ")";
         return nullptr;
     }
     int width = 0, height = 0, channels = 0;

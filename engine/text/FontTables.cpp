@@ -233,13 +233,17 @@ bool FontTables::CheckGlyph(int glyph, int depth) const {
     std::uint64_t at = start + 10;
     if (contours > 0) {
         if (!inside(at, 2 * std::uint64_t(contours) + 2)) return false;
-        std::int64_t previous = -1;
+        std::int64_t previous = -1, lastContourStart = 0;
         for (std::int32_t c = 0; c < contours; ++c) {
             const std::int64_t last = b.U16(at + 2 * std::uint64_t(c));
             if (last <= previous) return false;
+            lastContourStart = previous + 1;
             previous = last;
         }
         const std::uint64_t points = static_cast<std::uint64_t>(previous) + 1;
+        // A contour that starts off the curve makes stb_truetype look at the point after it: for a
+        // last contour of one such point that is past its array.
+        const bool loneLastPoint = static_cast<std::uint64_t>(lastContourStart) + 1 == points;
         at += 2 * std::uint64_t(contours);
         at += 2 + b.U16(at);  // instructions
         std::uint64_t xBytes = 0, yBytes = 0;
@@ -252,6 +256,7 @@ bool FontTables::CheckGlyph(int glyph, int depth) const {
                 repeat += b.U8(at++);
             }
             repeat = std::min(repeat, points - p);
+            if (loneLastPoint && p + repeat == points && !(flags & 1)) return false;
             xBytes += repeat * ((flags & 2) ? 1 : (flags & 16) ? 0 : 2);
             yBytes += repeat * ((flags & 4) ? 1 : (flags & 32) ? 0 : 2);
             p += repeat;

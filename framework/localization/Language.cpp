@@ -32,4 +32,11 @@ Language SystemLanguage() {
     return Language::English;
 }
 
+const std::string& ForReader(const std::string& chinese, const std::map<std::string, std::string>& others,
+                             Language language) {
+    if (language == Language::ChineseSimplified) return chinese;
+    auto it = others.find(LanguageName(language));
+    return it != others.end() ? it->second : chinese;
+}
+
 }  // namespace framework

@@ -114,14 +114,23 @@ bool SoundComponent::IsPlaying(int serialId) const {
 float SoundComponent::EffectiveVolume(const Playing& p) const {
     auto it = groups_.find(p.group);
     if (it == groups_.end()) return p.volume;
-    return it->second.mute ? 0.0f : p.volume * it->second.volume;
+    return it->second.mute || it->second.hushed ? 0.0f : p.volume * it->second.volume;
+}
+
+void SoundComponent::ApplyVolumes(const std::string& group) {
+    if (auto* device = Device())
+        for (auto& [serial, p] : sounds_)
+            if (p.group == group && !p.loading) device->SetVolume(p.voice, EffectiveVolume(p));
 }
 
 void SoundComponent::SetMute(const std::string& group, bool mute) {
     groups_[group].mute = mute;
-    if (auto* device = Device())
-        for (auto& [serial, p] : sounds_)
-            if (p.group == group && !p.loading) device->SetVolume(p.voice, EffectiveVolume(p));
+    ApplyVolumes(group);
+}
+
+void SoundComponent::SetHushed(const std::string& group, bool hushed) {
+    groups_[group].hushed = hushed;
+    ApplyVolumes(group);
 }
 
 bool SoundComponent::GetMute(const std::string& group) const {
@@ -131,9 +140,7 @@ bool SoundComponent::GetMute(const std::string& group) const {
 
 void SoundComponent::SetVolume(const std::string& group, float volume) {
     groups_[group].volume = volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume);
-    if (auto* device = Device())
-        for (auto& [serial, p] : sounds_)
-            if (p.group == group && !p.loading) device->SetVolume(p.voice, EffectiveVolume(p));
+    ApplyVolumes(group);
 }
 
 float SoundComponent::GetVolume(const std::string& group) const {

@@ -34,6 +34,9 @@ public:
     bool GetMute(const std::string& group) const;
     void SetVolume(const std::string& group, float volume);
     float GetVolume(const std::string& group) const;
+    // Silences a group for a while (a pause menu over the world) without touching the player's
+    // mute and volume; what plays goes on, unheard, and is heard again when the hush ends.
+    void SetHushed(const std::string& group, bool hushed);
 
     // Framework update: forgets sounds that have ended.
     void UpdateSounds();
@@ -54,9 +57,11 @@ protected:
 private:
     struct Group {
         bool mute = false;
+        bool hushed = false;
         float volume = 1.0f;
     };
     float EffectiveVolume(const Playing& p) const;
+    void ApplyVolumes(const std::string& group);
     engine::IAudioDevice* Device() const;
 
     std::map<std::string, Group> groups_;

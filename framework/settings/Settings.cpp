@@ -42,6 +42,7 @@ Settings::Settings(std::string path) : path_(std::move(path)) {}
 
 bool Settings::Load() {
     values_.RemoveAll();
+    if (path_.empty()) return true;  // kept in memory only
     std::string refusal;
     refused_ = AtomicWriteTarget(path_, refusal).empty();
     if (refused_) {

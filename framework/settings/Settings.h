@@ -20,6 +20,7 @@ std::string DefaultSettingsPath();
 
 class Settings {
 public:
+    // An empty path keeps the settings in memory only: Load and Save then succeed and touch nothing.
     explicit Settings(std::string path);
 
     const std::string& Path() const { return path_; }

@@ -30,10 +30,7 @@ std::string SettlementLedger::Money(float tenThousands, bool plain, framework::L
 
 std::optional<std::string> SettlementLedger::Name(const LevelResultConfig& band, framework::Language language) {
     if (!band.showTeapotName) return std::nullopt;
-    if (language != framework::Language::ChineseSimplified)
-        if (auto it = band.showTeapotNameIn.find(framework::LanguageName(language)); it != band.showTeapotNameIn.end())
-            return it->second;
-    return band.showTeapotName;
+    return framework::ForReader(*band.showTeapotName, band.showTeapotNameIn, language);
 }
 
 SettlementLedger SettlementLedger::For(const LevelResultConfig& band, framework::Language language,

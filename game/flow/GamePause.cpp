@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "framework/runtime/BaseComponent.h"
 #include "framework/runtime/ProcedureComponent.h"
+#include "framework/runtime/SoundComponent.h"
 #include "framework/runtime/UIComponent.h"
 #include "game/flow/CommonGame.h"
 #include "game/flow/Constant.h"
@@ -25,6 +26,9 @@ void GamePause::Pause() {
     timeScaleBefore = e.GetTime().timeScale;
     e.GetTime().timeScale = 0.0f;
     e.SetWorldInputBlocked(true);
+    // The world's sounds (the wheel's hum, the kiln's roar) wait with it; the menu's clicks and the
+    // music go on.
+    if (GameEntry::Sound) GameEntry::Sound->SetHushed(framework::SoundComponent::kSoundGroup, true);
     formId = GameEntry::UI->OpenUIForm(static_cast<int>(UIFormId::PauseForm));
 }
 
@@ -34,6 +38,7 @@ void GamePause::Unfreeze() {
     engine::Engine& e = engine::Engine::Current();
     e.GetTime().timeScale = timeScaleBefore;
     e.SetWorldInputBlocked(false);
+    if (GameEntry::Sound) GameEntry::Sound->SetHushed(framework::SoundComponent::kSoundGroup, false);
     if (formId && GameEntry::UI && GameEntry::UI->HasUIForm(*formId)) GameEntry::UI->CloseUIForm(*formId);
     formId.reset();
 }

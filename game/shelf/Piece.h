@@ -3,6 +3,7 @@
 // kept whole; every other mesh is a content mesh named with its place on the piece, so that a
 // piece stays small and is drawn with the materials the settlement gave it.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +42,8 @@ struct Piece {
     TeapotEvaluate evaluate = TeapotEvaluate::XueKui;
     std::int32_t firing = 0;      // Constant::Result code of the firing, 0 when unknown
     std::optional<std::int32_t> wheelPercent;
-    std::string name;
+    std::string name;                            // as the settlement gave it, in Chinese
+    std::map<std::string, std::string> nameIn;  // for other readers, by language name ("English")
     float cost = 0.0f;            // units of ten thousand, as the settlement shows them
     float price = 0.0f;
     PieceBody body;

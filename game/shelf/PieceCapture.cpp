@@ -49,6 +49,7 @@ std::optional<Piece> CapturePiece(const Teapot& teapot, const StepManager& step)
         piece.result = band->result;
         piece.evaluate = band->evualuate;
         piece.name = band->showTeapotName.value_or("");
+        if (band->showTeapotName) piece.nameIn = band->showTeapotNameIn;
         piece.cost = band->showCost;
         piece.price = band->showPrice;
     }

@@ -196,6 +196,7 @@ std::string PieceFile::Encode(const Piece& piece) {
     j["created"] = piece.created;
     j["starred"] = piece.starred;
     j["name"] = piece.name;
+    if (!piece.nameIn.empty()) j["nameIn"] = piece.nameIn;
     j["level"] = piece.level;
     j["parts"] = {{Constant::TeapotPart::hugaizi, piece.lid},
                   {Constant::TeapotPart::bashou, piece.handle},
@@ -248,6 +249,13 @@ bool PieceFile::Decode(const std::string& text, Piece& piece, std::string& error
     p.created = r.Integer(doc, "created", 0, std::int64_t{1} << 40);
     if (const Json* starred = r.Field(doc, "starred", Json::value_t::boolean)) p.starred = starred->get<bool>();
     p.name = r.Text(doc, "name");
+    if (const Json* names = r.Field(doc, "nameIn", Json::value_t::object, false)) {
+        if (names->size() > PieceFile::kMaxNames) r.Fail(fmt::format("field 'nameIn' has more than {} names", PieceFile::kMaxNames));
+        for (auto it = names->begin(); it != names->end() && !r.Failed(); ++it) {
+            if (it.key().size() > PieceFile::kMaxText) r.Fail("field 'nameIn' has an overlong language name");
+            else p.nameIn[it.key()] = r.Text(*names, it.key().c_str());
+        }
+    }
     p.level = static_cast<std::int32_t>(r.Integer(doc, "level", 0, 1000));
     if (const Json* parts = r.Field(doc, "parts", Json::value_t::object)) {
         p.lid = static_cast<std::int32_t>(r.Integer(*parts, Constant::TeapotPart::hugaizi, -1, 64));

@@ -19,6 +19,7 @@ public:
     static constexpr std::size_t kMaxTriangles = 524288;
     static constexpr std::size_t kMaxShapes = 512;
     static constexpr std::size_t kMaxText = 256;
+    static constexpr std::size_t kMaxNames = 16;  // names for other readers
 
     static std::string FileName(const std::string& id) { return id + kSuffix; }
     // Letters, digits and '-', at most 64: safe as a file name and in a command line.

@@ -38,6 +38,13 @@ std::string Money(float value, bool plain) {
     return SettlementLedger::Money(value, plain, texts.GetLanguage(), texts);
 }
 
+framework::Language ReaderLanguage() {
+    return GameEntry::Localization ? GameEntry::Localization->Texts().GetLanguage() : framework::Language::ChineseSimplified;
+}
+
+// The piece's name as the reader's language writes it.
+const std::string& ReaderName(const Piece& piece) { return framework::ForReader(piece.name, piece.nameIn, ReaderLanguage()); }
+
 std::string LocalDate(std::int64_t seconds) {
     const std::time_t t = static_cast<std::time_t>(seconds);
     std::tm local{};
@@ -96,7 +103,6 @@ void ShelfForm::OnClose(bool isShutdown, framework::UserData& userData) {
 void ShelfForm::Rebuild() {
     const int count = PieceCount();
     if (emptyNote) emptyNote->SetActive(count == 0);
-    SetText(countText, count == 0 ? std::string() : fmt::format(fmt::runtime(Localized("Shelf.Count")), count));
     engine::Engine& engine = engine::Engine::Current();
     screenWidth_ = engine.ScreenWidth();
     screenHeight_ = engine.ScreenHeight();
@@ -118,6 +124,13 @@ void ShelfForm::Rebuild() {
         labels_.emplace_back(text);
         prototype->transform()->parent()->gameObject()->AddChild(std::move(object));
     }
+    WriteTexts();
+}
+
+void ShelfForm::WriteTexts() {
+    written_ = ReaderLanguage();
+    const int count = PieceCount();
+    SetText(countText, count == 0 ? std::string() : fmt::format(fmt::runtime(Localized("Shelf.Count")), count));
     const std::vector<Piece>* pieces = Shelf::Current() ? &Shelf::Current()->Pieces() : nullptr;
     for (int i = 0; i < static_cast<int>(labels_.size()); ++i) {
         engine::Text* text = labels_[static_cast<std::size_t>(i)].Get();
@@ -126,7 +139,7 @@ void ShelfForm::Rebuild() {
         text->gameObject()->SetActive(used);
         if (used) {
             const Piece& p = (*pieces)[static_cast<std::size_t>(i)];
-            text->text = (p.starred ? "★ " : "") + p.name;
+            text->text = (p.starred ? "★ " : "") + ReaderName(p);
         }
     }
     ShowDetail();
@@ -158,6 +171,8 @@ void ShelfForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
             ShowDetail();
         }
     }
+    // A language switch rewrites the names and the money at once.
+    if (ReaderLanguage() != written_) WriteTexts();
     if (stage_) stage_->Update();
     PlaceLabels();
 }
@@ -187,7 +202,7 @@ void ShelfForm::ShowDetail() {
     const Piece* piece = OpenedPiece();
     if (detail) detail->SetActive(piece != nullptr);
     if (!piece) return;
-    SetText(detailName, piece->name);
+    SetText(detailName, ReaderName(*piece));
     SetText(detailDate, LocalDate(piece->created));
     SetText(detailCost, Money(piece->cost, false));
     SetText(detailPrice, Money(piece->price, false));

@@ -7,6 +7,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/Language.h"
 #include "framework/runtime/UIFormLogic.h"
 #include "game/hud/LocalizedText.h"
 #include "game/shelf/Piece.h"
@@ -80,6 +81,8 @@ public:
 
 private:
     void Rebuild();
+    // The pieces' names and the opened piece's card, in the reader's language.
+    void WriteTexts();
     void ShowDetail();
     void PlaceLabels();
     void Export(int format);
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<ShelfStage> stage_;
     std::vector<engine::Ref<engine::Text>> labels_;
     std::string openedId_;
+    framework::Language written_ = framework::Language::Unspecified;
     int screenWidth_ = 0;
     int screenHeight_ = 0;
 };

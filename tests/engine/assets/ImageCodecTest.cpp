@@ -102,6 +102,13 @@ TEST(ImageCodec, HostilePngsAreRefusedBeforeDecoding) {
         const char* says;
     } cases[] = {
         {"an empty first image data chunk", Png({{"IHDR", Header(1)}, {"IDAT", {}}, {"IEND", {}}}), "empty first image data"},
+        {"a data chunk claiming a gigabyte",
+         [] {
+             auto png = Png({{"IHDR", Header(64)}, {"IDAT", {0x78, 0x9c, 0x03, 0x00}}});
+             png[33] = 0x40;  // the data chunk's length: 0x40000004 bytes
+             return png;
+         }(),
+         "a chunk longer than the file"},
         {"a header claiming 12000 x 12000 pixels", Png({{"IHDR", Header(12000)}, {"IDAT", {0x78, 0x9c, 0x03, 0x00}}}),
          "larger than 8192 x 8192"},
     };

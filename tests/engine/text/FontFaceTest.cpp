@@ -124,6 +124,22 @@ TEST_F(FontFaceTest, DamagedFontsAreRefusedOrDrawnWithoutHarm) {
     }
 }
 
+// Found by the font fuzzer: a last contour of one point off the curve made the TrueType reader
+// look one point past its array.
+TEST_F(FontFaceTest, AFontTheFuzzerFoundIsDrawnWithoutHarm) {
+    std::string error;
+    // The fuzzer's seed, a tiny font whose "A" is a square and "B" a copy of it, and what it made of it.
+    auto seed = FontFace::Load(KILNVALE_SOURCE_DIR "/fuzz/corpus/fuzz_font/tiny.ttf", error);
+    auto found = FontFace::Load(KILNVALE_SOURCE_DIR "/tests/engine/text/fixtures/lone_off_curve_point.ttf", error);
+    ASSERT_NE(seed, nullptr) << error;
+    ASSERT_NE(found, nullptr) << error;
+    for (char32_t c : {U'A', U'B'}) {
+        EXPECT_GT(seed->Rasterize(seed->GlyphIndex(c), seed->ScaleForSize(32.0f)).width, 0);
+        // The damaged outline, and the glyph built from it, draw nothing rather than read past it.
+        EXPECT_EQ(found->Rasterize(found->GlyphIndex(c), found->ScaleForSize(32.0f)).width, 0);
+    }
+}
+
 TEST_F(FontFaceTest, AFolderOrFifoIsNoFont) {
     fs::create_directories(folder / "a-folder");
     ASSERT_EQ(::mkfifo((folder / "a-fifo").c_str(), 0600), 0);

@@ -180,6 +180,19 @@ TEST_F(SettingsTest, APathThatIsNoRegularFileIsRefusedAndLeftAlone) {
     }
 }
 
+// Headless runs keep settings in memory; the settings form saves when it closes, which the chaos
+// player found logging an error.
+TEST_F(SettingsTest, SettingsWithoutAPathSaveQuietlyAndWriteNothing) {
+    Settings settings("");
+    engine::LogCapture log;
+    EXPECT_TRUE(settings.Load());
+    settings.SetInt("Game.Level", 2);
+    EXPECT_TRUE(settings.Save());
+    EXPECT_EQ(settings.GetInt("Game.Level"), 2);
+    EXPECT_FALSE(log.HasLevel(engine::LogLevel::Error));
+    EXPECT_FALSE(log.HasLevel(engine::LogLevel::Warning));
+}
+
 TEST_F(SettingsTest, ALinkIsWrittenThroughAndStaysALink) {
     fs::create_directories(folder.Path() / "real");
     const fs::path link = folder.Path() / "settings.json";

@@ -89,7 +89,10 @@ TEST(PlayableContent, WhatLeavesTheGameStuckIsAnError) {
         MutatedContent content;
         content.Edit(c.file, c.pattern, c.replacement);
         engine::ContentLibrary library(content.Root());
-        const std::string errors = engine::JoinErrors(engine::CheckContent(library));
+        // The game's own checks only: decoding every texture and sound again would add nothing here.
+        std::vector<engine::ContentError> found;
+        for (const auto& hook : engine::ContentCheckHooks()) hook.check(library, found);
+        const std::string errors = engine::JoinErrors(found);
         EXPECT_NE(errors.find(c.says), std::string::npos) << c.what << ":\n" << errors;
     }
 }

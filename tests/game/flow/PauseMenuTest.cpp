@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/PointerEventData.h"
+#include "framework/runtime/SoundComponent.h"
 #include "framework/runtime/UIComponent.h"
 #include "game/finishing/CustomScaleButton.h"
 #include "game/finishing/FiringForm.h"
@@ -22,6 +23,8 @@ namespace Kilnvale {
 namespace {
 
 using testing_support::GameWorld;
+
+constexpr const char* kLoop = "wheel_hum";
 
 PauseForm* OpenPauseForm() { return dynamic_cast<PauseForm*>(GameEntry::UI->GetUIForm("UI/PauseForm")); }
 
@@ -87,6 +90,27 @@ TEST_F(PauseMenuTest, TheWorldBehindThePauseTakesNoTouch) {
     EXPECT_EQ(game.Engine().GetTime().timeScale, 1.0f);
     auto* clod = GameEntry::Step->CurrentStepRoot()->Find("Objects/clod")->GetComponent<Clod>();
     EXPECT_EQ(clod->percent, 0);
+}
+
+TEST_F(PauseMenuTest, TheWorldFallsSilentBehindThePauseWhileTheMenuStillClicks) {
+    ASSERT_TRUE(game.StartGame());
+    framework::SoundComponent* sound = GameEntry::Sound;
+    const int hum = sound->PlaySoundAsset(kLoop, framework::SoundComponent::kSoundGroup, 0.8f, true, 0);
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !sound->IsLoadingSound(hum); }, 2.0f));
+    auto volume = [&](int serial) { return game.World().Audio().Voices().at(sound->Sounds().at(serial).voice).volume; };
+    ASSERT_FLOAT_EQ(volume(hum), 0.8f);
+
+    PressEscape();
+    ASSERT_TRUE(GamePause::IsPaused());
+    EXPECT_FLOAT_EQ(volume(hum), 0.0f) << "the loop went on being heard behind the pause menu";
+    const int click = sound->PlaySoundAsset(kLoop, framework::SoundComponent::kUISoundGroup, 1.0f, false, 0);
+    ASSERT_TRUE(game.AdvanceUntil([&] { return !sound->IsLoadingSound(click); }, 2.0f));
+    EXPECT_FLOAT_EQ(volume(click), 1.0f) << "the menu's own sounds are heard";
+
+    PressEscape();
+    EXPECT_FALSE(GamePause::IsPaused());
+    EXPECT_FLOAT_EQ(volume(hum), 0.8f) << "the loop comes back where it was";
+    EXPECT_FALSE(sound->GetMute(framework::SoundComponent::kSoundGroup)) << "the player's own mute is untouched";
 }
 
 TEST_F(PauseMenuTest, BackToTheMenuAsksForARestartAndAHeadlessGameOffersNoQuit) {

@@ -26,6 +26,7 @@ TEST(PieceFileTest, RoundTripKeepsEveryFieldAndTheBodyBitForBit) {
     EXPECT_EQ(back.created, p.created);
     EXPECT_TRUE(back.starred);
     EXPECT_EQ(back.name, "传世紫砂壶");
+    EXPECT_EQ(back.nameIn, p.nameIn);
     EXPECT_EQ(std::tie(back.level, back.lid, back.handle, back.spout, back.firing), std::tie(p.level, p.lid, p.handle, p.spout, p.firing));
     EXPECT_EQ(back.seal, "seal_1");
     EXPECT_EQ(back.result, TeapotResult::JiPin);
@@ -67,6 +68,8 @@ TEST(PieceFileTest, RefusesWhatItCannotReadAndSaysWhy) {
         {"no version", edited([](Json& j) { j.erase("version"); }), "'version' is missing"},
         {"path in the id", edited([](Json& j) { j["id"] = "../../home/x"; }), "is not letters, digits"},
         {"name of the wrong type", edited([](Json& j) { j["name"] = 12; }), "'name' has the wrong type"},
+        {"a name for readers that is no text", edited([](Json& j) { j["nameIn"]["English"] = 3; }), "'English' has the wrong type"},
+        {"names for readers that are a list", edited([](Json& j) { j["nameIn"] = Json::array({"x"}); }), "'nameIn' has the wrong type"},
         {"unknown grade", edited([](Json& j) { j["result"] = "Priceless"; }), "'result' is not a grade"},
         {"huge vertex count", edited([](Json& j) { j["body"]["vertexCount"] = 4000000000ull; }), "'vertexCount' is out of range"},
         {"counts the data does not hold", edited([](Json& j) { j["body"]["vertexCount"] = 1000; }), "does not unpack"},
@@ -82,6 +85,16 @@ TEST(PieceFileTest, RefusesWhatItCannotReadAndSaysWhy) {
         EXPECT_FALSE(PieceFile::Decode(c.text, piece, error)) << c.what;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
     }
+}
+
+TEST(PieceFileTest, AFileWithoutNamesForOtherReadersStillReads) {
+    Json j = Json::parse(PieceFile::Encode(Saved()));
+    j.erase("nameIn");
+    Piece back;
+    std::string error;
+    ASSERT_TRUE(PieceFile::Decode(j.dump(), back, error)) << error;
+    EXPECT_TRUE(back.nameIn.empty());
+    EXPECT_EQ(back.name, "传世紫砂壶");
 }
 
 TEST(PieceFileTest, ATriangleOutsideTheBodyIsRefused) {

@@ -8,6 +8,7 @@ Kilnvale::Piece SamplePiece(std::int64_t created, const std::string& name) {
     Kilnvale::Piece p;
     p.created = created;
     p.name = name;
+    p.nameIn["English"] = "Heirloom Clay Teapot";
     p.level = 0;
     p.lid = 1;
     p.handle = 0;

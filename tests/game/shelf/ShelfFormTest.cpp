@@ -68,6 +68,9 @@ TEST_F(ShelfFormTest, APieceOpensLargeAndIsStarredAndDeletedAfterAsking) {
     EXPECT_TRUE(shelf->detail->activeSelf());
     EXPECT_EQ(shelf->detailName->text, "传世紫砂壶");
     EXPECT_EQ(shelf->detailRevenue->text, "5.4万");
+    GameEntry::Localization->SetLanguage(framework::Language::English);
+    game.Advance();
+    EXPECT_EQ(shelf->detailName->text, "Heirloom Clay Teapot") << "each reader gets the name in their language";
     EXPECT_EQ(shelf->detailGrade->sprite, shelf->gradeSprites[static_cast<std::size_t>(TeapotResult::JiPin)]);
 
     shelf->OnStarButtonClick();

@@ -70,6 +70,8 @@ TEST(ShelfGameTest, EachFinishedGameAddsOnePieceWhoseBodyIsTheThrownOne) {
         EXPECT_EQ(piece.wheelPercent, 90);
         EXPECT_EQ(piece.result, GameEntry::Step->levelResultConfig->result);
         EXPECT_EQ(piece.name, *GameEntry::Step->levelResultConfig->showTeapotName);
+        EXPECT_EQ(piece.nameIn, GameEntry::Step->levelResultConfig->showTeapotNameIn) << "English readers get their name too";
+        EXPECT_TRUE(piece.nameIn.count("English"));
         // Every shape it names is there to draw, with the settlement's materials.
         const PieceModel model = PieceModel::Build(piece, GameEntry::Resource->Library());
         EXPECT_EQ(model.parts.size(), piece.shapes.size());
