@@ -15,6 +15,12 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 [ "$shown" -eq 1 ] || { kill -KILL "$pid"; cat "$dir/out"; echo "the window did not open within a minute"; exit 1; }
+# The first frame loads the menu, which takes a sanitized build on a busy machine a while: the
+# game is playing once the menu has loaded.
+for _ in $(seq 600); do
+    grep -q "Load scene 'Menu' OK" "$dir/out" && break
+    sleep 0.1
+done
 sleep 1
 kill -TERM "$pid"
 status=0
