@@ -185,6 +185,11 @@ bool MeasuredText::Fits() const { return engine::TextNeeds{neededWidth, neededHe
 
 std::vector<MeasuredText> MeasureContentTexts(engine::ContentLibrary& library, std::vector<ContentError>& errors) {
     const std::string fontFile = library.FindFile(ContentKind::Font, "MainFont");
+    if (fontFile.empty()) {
+        // Without it the game draws no text at all; the font of another content folder is no stand-in.
+        errors.push_back({library.Root() + "/fonts", "", "", "missing font 'MainFont': the game draws its texts with it"});
+        return {};
+    }
     std::string error;
     const auto font = engine::FontFace::Load(engine::FontFace::ResolvePath(fontFile), error);
     if (!font) {

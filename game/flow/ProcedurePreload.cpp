@@ -75,8 +75,11 @@ void ProcedurePreload::Load(const std::string& name, int kindValue, int priority
         loaded_[key] = true;
         engine::Log::Info("Load '" + assetName + "' OK.");
     };
-    callbacks.failure = [](const std::string& assetName, const std::string& error, framework::UserData&) {
+    callbacks.failure = [this, key, kind](const std::string& assetName, const std::string& error, framework::UserData&) {
         engine::Log::Error("Can not load '" + assetName + "': " + error);
+        // The game plays without its font (the texts are not drawn, which the renderer says once);
+        // without its tables or dictionary it cannot, and stays here with the error above.
+        if (kind == engine::ContentKind::Font) loaded_[key] = true;
     };
     GameEntry::Resource->LoadAsset(name, kind, priority, std::move(callbacks));
 }

@@ -48,5 +48,17 @@ mkdir -p "$dir/data"
 XDG_DATA_HOME="$dir/data" "$kilnvale" --headless --autoplay >/dev/null 2>&1 || fail "an autoplay game with the services failed"
 [ -e "$dir/data/kilnvale/analytics.jsonl" ] && fail "a headless run wrote the player's analytics"
 
+# A content folder that lost its font still plays a whole game (its texts are not drawn) and says
+# why, instead of waiting for the font for ever.
+mkdir "$dir/nofont"
+for entry in content/*; do ln -s "$PWD/$entry" "$dir/nofont/"; done
+rm "$dir/nofont/fonts" && mkdir "$dir/nofont/fonts"
+if "$kilnvale" --headless --autoplay --no-sdk --content "$dir/nofont" >"$dir/out" 2>"$dir/err"; then
+  grep -q '"step":"SettlementState"' "$dir/out" || fail "a game without its font did not reach the settlement"
+  grep -q "missing font 'MainFont'" "$dir/err" || fail "a game without its font did not say so"
+else
+  fail "a game without its font exited $?"
+fi
+
 [ $failures -eq 0 ] && echo "every hostile run behaved"
 exit $((failures > 0))

@@ -37,7 +37,7 @@ public:
         const fs::path shipped = engine::ContentLibrary::DefaultRoot();
         for (const auto& entry : fs::directory_iterator(shipped)) {
             const std::string name = entry.path().filename().string();
-            if (name == "tables" || name == "config" || name == "clips")
+            if (name == "tables" || name == "config" || name == "clips" || name == "fonts")
                 fs::copy(entry.path(), root_ / name, fs::copy_options::recursive);
             else
                 fs::create_symlink(fs::absolute(entry.path()), root_ / name);
@@ -54,6 +54,7 @@ public:
         ASSERT_NE(before, after) << pattern << " is not in " << file;
         std::ofstream(path, std::ios::binary) << after;
     }
+    void Remove(const std::string& file) { ASSERT_TRUE(fs::remove(root_ / file)) << file; }
     std::string Root() const { return root_.string(); }
 
 private:
@@ -95,6 +96,19 @@ TEST(PlayableContent, WhatLeavesTheGameStuckIsAnError) {
         const std::string errors = engine::JoinErrors(found);
         EXPECT_NE(errors.find(c.says), std::string::npos) << c.what << ":\n" << errors;
     }
+}
+
+TEST(PlayableContent, AFolderWithoutTheFontIsReported) {
+    testing_support::TestWorld world;
+    Kilnvale::RegisterGameTypes(engine::TypeRegistry::Instance());
+    Kilnvale::AddGameContentChecks();
+    MutatedContent content;
+    content.Remove("fonts/MainFont.ttf");
+    engine::ContentLibrary library(content.Root());
+    std::vector<engine::ContentError> found;
+    for (const auto& hook : engine::ContentCheckHooks()) hook.check(library, found);
+    EXPECT_NE(engine::JoinErrors(found).find("missing font 'MainFont'"), std::string::npos)
+        << "the font of another folder stood in:\n" << engine::JoinErrors(found);
 }
 
 }  // namespace
