@@ -1,5 +1,7 @@
 #include "engine/text/FontFace.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -106,19 +108,36 @@ int FontFace::Kerning(int leftGlyph, int rightGlyph) const {
 FontFace::Bitmap FontFace::Rasterize(int glyph, float scale) const {
     Bitmap bitmap;
     if (!impl_->tables.GlyphUsable(glyph) || !(scale > 0.0f) || scale > 64.0f) return bitmap;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetGlyphBitmapBox(&impl_->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+    stbtt_vertex* vertices = nullptr;
+    const int count = stbtt_GetGlyphShape(&impl_->info, glyph, &vertices);
+    if (count <= 0 || !vertices) return bitmap;
+    // The box comes from the outline's own points, on and off the curve: a glyph header may claim a
+    // smaller box than its points, and the rasteriser must never meet an edge outside its bitmap.
+    int minX = vertices[0].x, maxX = vertices[0].x, minY = vertices[0].y, maxY = vertices[0].y;
+    auto include = [&](int x, int y) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+    };
+    for (int i = 0; i < count; ++i) {
+        include(vertices[i].x, vertices[i].y);
+        if (vertices[i].type == STBTT_vcurve || vertices[i].type == STBTT_vcubic) include(vertices[i].cx, vertices[i].cy);
+        if (vertices[i].type == STBTT_vcubic) include(vertices[i].cx1, vertices[i].cy1);
+    }
+    const int x0 = static_cast<int>(std::floor(minX * scale)), x1 = static_cast<int>(std::ceil(maxX * scale));
+    const int y0 = static_cast<int>(std::floor(-maxY * scale)), y1 = static_cast<int>(std::ceil(-minY * scale));
     bitmap.width = x1 - x0;
     bitmap.height = y1 - y0;
     bitmap.xOffset = x0;
     bitmap.yOffset = y0;
     if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.width > kMaxGlyphPixels || bitmap.height > kMaxGlyphPixels) {
         bitmap.width = bitmap.height = 0;
+        stbtt_FreeShape(&impl_->info, vertices);
         return bitmap;
     }
     bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-    stbtt_MakeGlyphBitmap(&impl_->info, bitmap.coverage.data(), bitmap.width, bitmap.height, bitmap.width, scale,
-                          scale, glyph);
+    stbtt__bitmap target{bitmap.width, bitmap.height, bitmap.width, bitmap.coverage.data()};
+    stbtt_Rasterize(&target, 0.35f, vertices, count, scale, scale, 0.0f, 0.0f, x0, y0, 1, impl_->info.userdata);
+    stbtt_FreeShape(&impl_->info, vertices);
     return bitmap;
 }
 

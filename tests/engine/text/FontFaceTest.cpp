@@ -140,6 +140,41 @@ TEST_F(FontFaceTest, AFontTheFuzzerFoundIsDrawnWithoutHarm) {
     }
 }
 
+// Found by the font fuzzer: a glyph header that claims a smaller box than its points had the
+// rasteriser meet edges outside its bitmap. The box comes from the points themselves.
+TEST_F(FontFaceTest, AGlyphDrawsWholeWhateverBoxItsHeaderClaims) {
+    std::ifstream in(KILNVALE_SOURCE_DIR "/fuzz/corpus/fuzz_font/tiny.ttf", std::ios::binary);
+    Font tiny;
+    tiny.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    tiny.face = 0;
+    std::string error;
+    auto intact = FontFace::Load(Write("intact.ttf", tiny.bytes), error);
+    ASSERT_NE(intact, nullptr) << error;
+    // Every glyph's header box shrunk to one unit at the origin.
+    const std::size_t glyf = tiny.Table("glyf"), loca = tiny.Table("loca");
+    const bool longOffsets = tiny.bytes[tiny.Table("head") + 51] != 0;
+    const std::size_t glyphs = (std::size_t{tiny.bytes[tiny.Table("maxp") + 4]} << 8) | tiny.bytes[tiny.Table("maxp") + 5];
+    for (std::size_t g = 0; g < glyphs; ++g) {
+        const std::size_t from = longOffsets ? U32(tiny.bytes, loca + 4 * g)
+                                             : 2 * ((std::size_t{tiny.bytes[loca + 2 * g]} << 8) | tiny.bytes[loca + 2 * g + 1]);
+        const std::size_t to = longOffsets ? U32(tiny.bytes, loca + 4 * g + 4)
+                                           : 2 * ((std::size_t{tiny.bytes[loca + 2 * g + 2]} << 8) | tiny.bytes[loca + 2 * g + 3]);
+        if (to - from < 10) continue;
+        for (std::size_t field = 2; field < 10; field += 2) Put16(tiny.bytes, glyf + from + field, field < 6 ? 0 : 1);
+    }
+    auto lying = FontFace::Load(Write("lying.ttf", tiny.bytes), error);
+    ASSERT_NE(lying, nullptr) << error;
+    const float scale = intact->ScaleForSize(32.0f);
+    const auto want = intact->Rasterize(intact->GlyphIndex(U'A'), scale);
+    const auto got = lying->Rasterize(lying->GlyphIndex(U'A'), scale);
+    ASSERT_GT(want.width, 1);
+    EXPECT_EQ(got.width, want.width);
+    EXPECT_EQ(got.height, want.height);
+    EXPECT_EQ(got.xOffset, want.xOffset);
+    EXPECT_EQ(got.yOffset, want.yOffset);
+    EXPECT_EQ(got.coverage, want.coverage);
+}
+
 TEST_F(FontFaceTest, AFolderOrFifoIsNoFont) {
     fs::create_directories(folder / "a-folder");
     ASSERT_EQ(::mkfifo((folder / "a-fifo").c_str(), 0600), 0);
