@@ -1,8 +1,23 @@
 #include "tools/paint/Canvas.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/assets/ImageCodec.h"
 
 namespace paint {
+
+namespace {
+// True when `path` is a picture of exactly these pixels (a file that cannot be read is not).
+bool FileHasPixels(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    const auto old = engine::DecodeImage(path, bytes, error);
+    return old && old->Width() == width && old->Height() == height && old->Pixels() == rgba;
+}
+}  // namespace
 
 Canvas::Canvas(int width, int height)
     : width_(std::max(width, 0)),
@@ -57,7 +72,11 @@ std::vector<std::uint8_t> Canvas::Bytes() const {
 }
 
 bool Canvas::Save(const std::string& path, std::string& error) const {
-    return engine::EncodePng(path, width_, height_, Bytes(), error);
+    const std::vector<std::uint8_t> rgba = Bytes();
+    // Painting again leaves a picture whose pixels have not changed as it is: another encoder's
+    // bytes for the same pixels are no change worth a commit.
+    if (FileHasPixels(path, width_, height_, rgba)) return true;
+    return engine::EncodePng(path, width_, height_, rgba, error);
 }
 
 }  // namespace paint

@@ -63,7 +63,8 @@ public:
 
     // RGBA8, rows top first.
     std::vector<std::uint8_t> Bytes() const;
-    // Writes the PNG; false with a one-line reason when the file cannot be written.
+    // Writes the PNG, unless the file there already holds exactly these pixels; false with a
+    // one-line reason when the file cannot be written.
     bool Save(const std::string& path, std::string& error) const;
 
 private:

@@ -12,11 +12,13 @@ float Hash(int x, int y, int seed) {
     return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
 }
 
-float Noise(float x, float y, int seed) {
+float Noise(float x, float y, int seed, int periodX) {
     const int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
     const float fx = x - static_cast<float>(xi), fy = y - static_cast<float>(yi);
     const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    const float a = Hash(xi, yi, seed), b = Hash(xi + 1, yi, seed), c = Hash(xi, yi + 1, seed), d = Hash(xi + 1, yi + 1, seed);
+    const auto column = [periodX](int i) { return periodX > 0 ? ((i % periodX) + periodX) % periodX : i; };
+    const int x0 = column(xi), x1 = column(xi + 1);
+    const float a = Hash(x0, yi, seed), b = Hash(x1, yi, seed), c = Hash(x0, yi + 1, seed), d = Hash(x1, yi + 1, seed);
     const float top = a + (b - a) * sx;
     const float bottom = c + (d - c) * sx;
     return top + (bottom - top) * sy;
