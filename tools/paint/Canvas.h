@@ -57,7 +57,7 @@ public:
         ForEach([&](int x, int y, float px, float py) { At(x, y).a *= std::clamp(mask(px, py), 0.0f, 1.0f); });
     }
 
-    // Gives transparent pixels the colour of a painted neighbour, four pixels deep, so linear
+    // Gives transparent pixels the colour of a painted neighbour, at least four pixels deep, so linear
     // filtering at shape edges blends towards the shape's colour, not black.
     void BleedEdges();
 

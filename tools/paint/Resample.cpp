@@ -30,8 +30,8 @@ Canvas FromPremultiplied(const std::vector<Premultiplied>& px, int w, int h) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const Premultiplied& p = px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
-            const float a = std::clamp(p.a, 0.0f, 1.0f);
-            c.At(x, y) = a > 0.0f ? Rgba{p.r / a, p.g / a, p.b / a, a} : kClear;
+            // Lanczos lobes overshoot: the colour is divided by the alpha before that is clamped.
+            c.At(x, y) = p.a > 0.0f ? Rgba{p.r / p.a, p.g / p.a, p.b / p.a, std::min(p.a, 1.0f)} : kClear;
         }
     return c;
 }
