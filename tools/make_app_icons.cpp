@@ -4,6 +4,9 @@
 // Writes
 //   desktop/icons/<N>x<N>/kilnvale.png    the desktop menu's sizes (hicolor)
 //   content/textures/app/icon.png         the window's own icon
+//   backends/web/page/icons/              the browser build's icons: the teapot on a paper tile
+//                                         (icon-<N>), or on full paper inside the safe circle
+//                                         of a maskable icon (maskable-<N>, apple-touch-icon)
 // Run from the repository after either picture changes:
 //   build/<dir>/tools/make_app_icons [repository root]
 #include <cstdio>
@@ -28,6 +31,13 @@ const Rgba kRim = Hex(0xE0C7AC);
 const Rgba kFillTop = Hex(0xFEFAF3);
 const Rgba kFillBottom = Hex(0xF4E8D8);
 const Rgba kShadow = Hex(0x59331F, 90.0f / 255.0f);
+
+// The browser build's: its web app manifest names these sizes (tools/make_web_site.py).
+constexpr int kWebSizes[] = {48, 72, 96, 128, 144, 192, 256, 384, 512};
+constexpr int kMaskableSizes[] = {192, 512};
+constexpr int kAppleTouchSize = 180;
+const Rgba kTheme = Hex(0x8C4A2B);  // the clay of the teapots
+const Rgba kPaper = Hex(0xF3E6D3);  // the paper of the menu
 
 Canvas Disc() {
     Canvas icon(kMaster, kMaster);
@@ -61,6 +71,38 @@ bool Master(const std::filesystem::path& root, Canvas& icon, std::string& error)
     return true;
 }
 
+// The whole teapot picture centred on the paper colour; a maskable icon keeps it inside the safe
+// circle, a plain one sits on a rounded tile with a clay rim that reads on any home screen.
+Canvas WebIcon(const Canvas& art, int size, bool maskable) {
+    Canvas icon(size, size);
+    const float half = static_cast<float>(size) / 2.0f;
+    if (maskable) {
+        icon.Fill(Everywhere(), kPaper);
+    } else {
+        const float radius = static_cast<float>(size / 5), rim = static_cast<float>(std::max(1, size / 48));
+        icon.Fill(RoundBox(half, half, half, half, radius), kPaper);
+        icon.Fill(Subtract(RoundBox(half, half, half - rim, half - rim, radius - rim), RoundBox(half, half, half - 2 * rim, half - 2 * rim, radius - 2 * rim)),
+                  kTheme);
+    }
+    const double box = size * (maskable ? 0.56 : 0.8);
+    const double scale = box / std::max(art.Width(), art.Height());
+    const int w = std::max(1, static_cast<int>(std::lround(art.Width() * scale))), h = std::max(1, static_cast<int>(std::lround(art.Height() * scale)));
+    Composite(icon, Resize(art, w, h), (size - w) / 2, (size - h) / 2 + size / 40);
+    return icon;
+}
+
+bool WebIcons(const std::filesystem::path& root, std::string& error) {
+    const auto art = LoadPicture((root / "content" / "textures" / "ui" / "teapot_classic.png").string(), error);
+    if (!art) return false;
+    const std::filesystem::path dir = root / "backends" / "web" / "page" / "icons";
+    std::filesystem::create_directories(dir);
+    for (const int size : kWebSizes)
+        if (!WebIcon(*art, size, false).Save((dir / ("icon-" + std::to_string(size) + ".png")).string(), error)) return false;
+    for (const int size : kMaskableSizes)
+        if (!WebIcon(*art, size, true).Save((dir / ("maskable-" + std::to_string(size) + ".png")).string(), error)) return false;
+    return WebIcon(*art, kAppleTouchSize, true).Save((dir / "apple-touch-icon.png").string(), error);
+}
+
 bool Save(const Canvas& icon, int size, const std::filesystem::path& path, std::string& error) {
     std::filesystem::create_directories(path.parent_path());
     return Resize(icon, size, size).Save(path.string(), error);
@@ -78,6 +120,7 @@ int main(int argc, char** argv) {
         ok = ok && Save(icon, size, root / "desktop" / "icons" / folder / "kilnvale.png", error);
     }
     ok = ok && Save(icon, kWindowSize, root / "content" / "textures" / "app" / "icon.png", error);
+    ok = ok && WebIcons(root, error);
     if (!ok) {
         std::fprintf(stderr, "make_app_icons: %s\n", error.c_str());
         return 1;
