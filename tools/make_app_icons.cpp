@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/RunTool.h"
 #include "tools/paint/Canvas.h"
 #include "tools/paint/Resample.h"
 #include "tools/paint/Shapes.h"
@@ -110,7 +111,9 @@ bool Save(const Canvas& icon, int size, const std::filesystem::path& path, std::
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     const std::filesystem::path root = argc > 1 ? argv[1] : ".";
     Canvas icon(0, 0);
     std::string error;
@@ -127,4 +130,10 @@ int main(int argc, char** argv) {
     }
     std::printf("wrote the application icons\n");
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tools::RunTool("make_app_icons", [&] { return Run(argc, argv); });
 }

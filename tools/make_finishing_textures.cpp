@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/RunTool.h"
 #include "finishing_textures/KilnPictures.h"
 #include "finishing_textures/SettlementPictures.h"
 
@@ -88,7 +89,9 @@ bool MakeSettlement(const engine::FontFace& font, const std::filesystem::path& d
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     const std::filesystem::path content = argc > 1 ? argv[1] : "content";
     std::string error;
     const auto font = engine::FontFace::Load((content / "fonts" / "MainFont.ttf").string(), error);
@@ -102,4 +105,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(settlement);
     const bool ok = MakeKiln(*font, kiln) && MakeSettlement(*font, settlement);
     return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tools::RunTool("make_finishing_textures", [&] { return Run(argc, argv); });
 }

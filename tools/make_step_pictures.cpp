@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/RunTool.h"
 #include "designs/DesignFiles.h"
 #include "tools/paint/Canvas.h"
 
@@ -97,16 +98,19 @@ bool ReadBytes(const nlohmann::json& v, Bytes& out) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     const std::filesystem::path root = argc > 1 ? argv[1] : ".";
     const std::filesystem::path out = root / "content" / "textures" / "steps";
-    std::filesystem::create_directories(out);
     std::vector<designs::Design> all;
     std::string error;
     if (!designs::LoadDesigns(root / "content", all, error)) {
         std::fprintf(stderr, "make_step_pictures: %s\n", error.c_str());
         return 1;
     }
+    // Made once the designs are read: a wrong root leaves no folders behind.
+    std::filesystem::create_directories(out);
     const Bytes card = {250, 240, 226, 230};
     int failures = 0;
     const auto save = [&](const paint::Canvas& c, const std::string& name) {
@@ -129,4 +133,10 @@ int main(int argc, char** argv) {
     if (failures > 0) return 1;
     std::printf("wrote %s\n", out.string().c_str());
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tools::RunTool("make_step_pictures", [&] { return Run(argc, argv); });
 }

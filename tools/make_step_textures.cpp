@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/RunTool.h"
 #include "engine/text/FontFace.h"
 #include "tools/paint/Canvas.h"
 #include "tools/paint/Shapes.h"
@@ -233,12 +234,12 @@ void ResultWord(const std::filesystem::path& dir, const engine::FontFace& font, 
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     const std::filesystem::path root = argc > 1 ? argv[1] : ".";
     const std::filesystem::path comp = root / "content" / "textures" / "comp";
     const std::filesystem::path seal = root / "content" / "textures" / "seal";
-    std::filesystem::create_directories(comp);
-    std::filesystem::create_directories(seal);
     // The whole CJK face the game's font is cut from: the seal characters are drawn into pictures,
     // so the shipped subset does not carry them.
     const std::filesystem::path fontPath = argc > 2 ? argv[2] : "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -249,6 +250,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const engine::FontFace& font = *face;
+    if (!std::filesystem::is_directory(root / "content")) {
+        std::fprintf(stderr, "make_step_textures: no content folder in %s\n", root.string().c_str());
+        return 1;
+    }
+    std::filesystem::create_directories(comp);
+    std::filesystem::create_directories(seal);
 
     OptionCard(comp);
     OptionGlow(comp);
@@ -272,4 +279,10 @@ int main(int argc, char** argv) {
     if (failures > 0) return 1;
     std::printf("wrote %s and %s\n", comp.string().c_str(), seal.string().c_str());
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tools::RunTool("make_step_textures", [&] { return Run(argc, argv); });
 }

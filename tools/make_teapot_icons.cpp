@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/RunTool.h"
 #include "designs/DesignFiles.h"
 #include "engine/content/LoadContext.h"
 #include "engine/content/MeshDocument.h"
@@ -259,11 +260,12 @@ paint::Canvas Render(const std::vector<Part>& parts, const std::string& part) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     const std::filesystem::path root = argc > 1 ? argv[1] : ".";
     const std::filesystem::path contentDir = root / "content";
     const std::filesystem::path outDir = contentDir / "textures" / "teapot";
-    std::filesystem::create_directories(outDir);
     std::vector<designs::Design> all;
     std::string error;
     const auto fail = [&](const std::string& what) {
@@ -271,6 +273,8 @@ int main(int argc, char** argv) {
         return 1;
     };
     if (!designs::LoadDesigns(contentDir, all, error)) return fail(error);
+    // Made once the designs are read: a wrong root leaves no folders behind.
+    std::filesystem::create_directories(outDir);
     // Textured bodies tint white; the icon takes the colour the design gives for the texture instead.
     std::map<std::string, V3> iconColours;
     for (const auto& d : all) {
@@ -306,4 +310,10 @@ int main(int argc, char** argv) {
     }
     std::printf("wrote %d icons\n", count);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tools::RunTool("make_teapot_icons", [&] { return Run(argc, argv); });
 }

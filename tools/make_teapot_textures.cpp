@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/RunTool.h"
 #include "designs/DesignFiles.h"
 #include "tools/paint/Canvas.h"
 #include "tools/paint/Noise.h"
@@ -141,16 +142,19 @@ bool BodyTexture(const std::string& name, const nlohmann::json& p, paint::Canvas
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     const std::filesystem::path root = argc > 1 ? argv[1] : ".";
     const std::filesystem::path out = root / "content" / "textures" / "teapot";
-    std::filesystem::create_directories(out);
     std::vector<designs::Design> all;
     std::string error;
     if (!designs::LoadDesigns(root / "content", all, error)) {
         std::fprintf(stderr, "make_teapot_textures: %s\n", error.c_str());
         return 1;
     }
+    // Made once the designs are read: a wrong root leaves no folders behind.
+    std::filesystem::create_directories(out);
     const auto save = [&](const paint::Canvas& c, const std::string& name) {
         if (c.Save((out / (name + ".png")).string(), error)) return true;
         std::fprintf(stderr, "make_teapot_textures: %s\n", error.c_str());
@@ -174,4 +178,10 @@ int main(int argc, char** argv) {
     if (!save(Hole(), "hole")) return 1;
     std::printf("wrote %s\n", out.string().c_str());
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tools::RunTool("make_teapot_textures", [&] { return Run(argc, argv); });
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/RunTool.h"
 #include "designs/DesignFiles.h"
 #include "ui_textures/HudPictures.h"
 #include "ui_textures/Icons.h"
@@ -37,16 +38,19 @@ bool ReadMenuTeapot(const designs::Design& design, ui_textures::MenuTeapot& out,
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     const std::filesystem::path root = argc > 1 ? argv[1] : ".";
     const std::filesystem::path out = root / "content" / "textures" / "ui";
-    std::filesystem::create_directories(out);
     std::vector<designs::Design> all;
     std::string error;
     if (!designs::LoadDesigns(root / "content", all, error)) {
         std::fprintf(stderr, "make_ui_textures: %s\n", error.c_str());
         return 1;
     }
+    // Made once the designs are read: a wrong root leaves no folders behind.
+    std::filesystem::create_directories(out);
     std::vector<ui_textures::MenuTeapot> teapots(all.size());
     for (std::size_t i = 0; i < all.size(); ++i)
         if (!ReadMenuTeapot(all[i], teapots[i], error)) {
@@ -71,4 +75,10 @@ int main(int argc, char** argv) {
     if (write.Failures() > 0) return 1;
     std::printf("wrote %s\n", out.string().c_str());
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tools::RunTool("make_ui_textures", [&] { return Run(argc, argv); });
 }
