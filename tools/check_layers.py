@@ -26,6 +26,8 @@ RULES = {
     "backends/web": ["backends/web", "backends/gles", "backends/openal"] + ENGINE,
     "app": ["app"] + BACKENDS + GAME,
     "tools": ["tools"] + BACKENDS + GAME,
+    # The painting library stands on the engine alone, so any tool (or test) can draw with it.
+    "tools/paint": ["tools/paint"] + ENGINE,
     "bench": ["bench"] + BACKENDS + GAME,
     # The native side of the browser benchmarks plays the game as the program does.
     "bench/web": ["bench", "app"] + BACKENDS + GAME,
@@ -33,6 +35,7 @@ RULES = {
     "tests/engine": ["tests/engine", "tests/support", "backends/null"] + ENGINE,
     "tests/framework": ["tests/framework", "tests/support", "backends/null"] + FRAMEWORK,
     "tests/game": ["tests/game", "tests/support", "backends/null", "tools/sounds"] + GAME,
+    "tests/tools": ["tests/tools", "tests/support", "backends/null", "tools/paint"] + ENGINE,
     "tests/app": ["tests/app", "tests/support", "app", "backends/null"] + GAME,
     "tests/backends": ["tests/backends", "tests/support"] + BACKENDS + ENGINE,
     "fuzz": ["fuzz", "backends/null"] + GAME,

@@ -1,15 +1,11 @@
 // Draws the kiln and settlement pictures into content/textures/kiln and content/textures/settlement.
 //   make_finishing_textures [CONTENT_DIR]   (default: content)
 // Words are drawn with the game's own font (content/fonts/MainFont.ttf).
-#define STBTT_STATIC
-#define STB_TRUETYPE_IMPLEMENTATION
-#include <stb_truetype.h>
-#undef STB_TRUETYPE_IMPLEMENTATION
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "common/RunTool.h"
 #include "finishing_textures/KilnPictures.h"
 #include "finishing_textures/SettlementPictures.h"
 
@@ -29,7 +25,7 @@ bool Write(const ft::Canvas& canvas, const std::filesystem::path& path) {
     return true;
 }
 
-bool MakeKiln(const ft::Font& font, const std::filesystem::path& dir) {
+bool MakeKiln(const engine::FontFace& font, const std::filesystem::path& dir) {
     bool ok = Write(ft::StartButton(), dir / "start_button.png");
     ok = Write(ft::Flame(), dir / "flame.png") && ok;
     ok = Write(ft::Ring(), dir / "ring.png") && ok;
@@ -54,7 +50,7 @@ bool MakeKiln(const ft::Font& font, const std::filesystem::path& dir) {
     return ok;
 }
 
-bool MakeSettlement(const ft::Font& font, const std::filesystem::path& dir) {
+bool MakeSettlement(const engine::FontFace& font, const std::filesystem::path& dir) {
     ft::FrameLook plain{ft::Hex(0xf8eedc), ft::Hex(0xe6cca6), ft::Hex(0xa2673a), ft::Hex(0xf2d59e), 0.05f, 3, false};
     ft::FrameLook spoiled{ft::Hex(0xdcd6cf), ft::Hex(0xa89c92), ft::Hex(0x5a514b), ft::Hex(0xa59c95), 0.09f, 11, true};
     bool ok = Write(ft::Frame(plain), dir / "frame_bg.png");
@@ -93,11 +89,13 @@ bool MakeSettlement(const ft::Font& font, const std::filesystem::path& dir) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     const std::filesystem::path content = argc > 1 ? argv[1] : "content";
-    ft::Font font;
     std::string error;
-    if (!font.Load((content / "fonts" / "MainFont.ttf").string(), error)) {
+    const auto font = engine::FontFace::Load((content / "fonts" / "MainFont.ttf").string(), error);
+    if (!font) {
         std::fprintf(stderr, "make_finishing_textures: %s\n", error.c_str());
         return 1;
     }
@@ -105,6 +103,12 @@ int main(int argc, char** argv) {
     const auto settlement = content / "textures" / "settlement";
     std::filesystem::create_directories(kiln);
     std::filesystem::create_directories(settlement);
-    const bool ok = MakeKiln(font, kiln) && MakeSettlement(font, settlement);
+    const bool ok = MakeKiln(*font, kiln) && MakeSettlement(*font, settlement);
     return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tools::RunTool("make_finishing_textures", [&] { return Run(argc, argv); });
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the teapots of every design in content/designs/ and what they use: templates, part
-meshes, materials, body textures, the teapot clips, each design's level in the step configuration
-and its row of the entity table. The designs are the source of the teapot content; edit one (or
-add one) and run the generators again:
+meshes, materials, the teapot clips, each design's level in the step configuration and its row of
+the entity table. The designs are the source of the teapot content; edit one (or add one) and run
+the generators again (the pictures, body textures among them, are painted by the C++ tools; see
+content/README.md):
 
-    python3 tools/make_teapot_content.py && python3 tools/make_teapot_icons.py
+    python3 tools/make_teapot_content.py && cmake --build --preset release --target pictures
 
 A design (content/README.md describes the format) gives its body's stand-in profile, the bottom,
 three lids, handles and spouts with their meshes, decorations and materials, the probe heights,
@@ -29,8 +30,6 @@ import glob
 import json
 import math
 import os
-
-from teapot_png import Raster, value_noise
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(HERE, "..", "content")
@@ -207,7 +206,7 @@ def teapot_part(offset_y=0.0, scale_ratio=LID_SCALE_RATIO):
 
 
 # ---------------------------------------------------------------------------------------------
-# Materials and body textures
+# Materials
 
 # What every teapot shares: hole targets, a glowing ring to dig at, and the dug hole.
 SHARED_MATERIALS = {
@@ -215,82 +214,6 @@ SHARED_MATERIALS = {
                            "colors": {"_Color": [1.0, 0.76, 0.3, 1], "_EmissionColor": [0.3, 0.2, 0.05, 1]}},
     "teapot_hole": {"shader": "Transparent", "colors": {"_Color": [1, 1, 1, 1]}, "textures": {"_MainTex": "teapot/hole"}},
 }
-
-
-def stripes(img, p):
-    """Meridian stripes (a watermelon's): u runs round the body, so stripes vary with x."""
-    w, h = img.w, img.h
-    light, dark = p["light"], p["dark"]
-    count = p["stripes"]
-    for y in range(h):
-        for x in range(w):
-            u, v = (x + 0.5) / w, (y + 0.5) / h
-            wobble = 0.022 * math.sin(v * math.pi * 5.0 + 1.3) + 0.012 * math.sin(v * math.pi * 11.0)
-            wobble = wobble * p.get("wobble", 1.0) + 0.01 * (value_noise(u * 32, v * 8, 32, 7) - 0.5)
-            phase = (u + wobble) * count
-            d = abs(phase - round(phase))  # 0 at a stripe's centre line, 0.5 between
-            width = p.get("width", 0.2) + 0.05 * math.sin(v * math.pi * 7.0 + round(phase))
-            t = max(0.0, min(1.0, (width - d) / 0.04 + 0.5))
-            speck = 0.9 + 0.2 * value_noise(u * 64, v * 32, 64, 3)
-            img.set(x, y, [min(1.0, (light[i] * (1 - t) + dark[i] * t) * speck) for i in range(3)] + [1.0])
-
-
-def blotches(img, p):
-    """A ground with darker blotches, a pond band with flowers near the foot (top row is the rim)."""
-    w, h = img.w, img.h
-    green, spot, band, flower = p["ground"], p["blotch"], p["band"], p["flower"]
-    for y in range(h):
-        for x in range(w):
-            u, v = (x + 0.5) / w, 1.0 - (y + 0.5) / h  # v = 0 at the foot
-            n = value_noise(u * 18, v * 9, 18, 11)
-            c = green
-            if n > 0.68:
-                c = spot
-            wave = 0.3 + 0.035 * math.sin(u * math.pi * 2 * 5) + 0.015 * math.sin(u * math.pi * 2 * 13 + 1.0)
-            if v < wave:
-                c = band
-                if v > wave - 0.02:
-                    c = tuple(ch * 0.85 for ch in band)
-            for lu, lv in p["flowers"]:
-                du = min(abs(u - lu), 1 - abs(u - lu)) * 2.0  # the texture spans twice the height
-                if (du * du + (v - lv) ** 2) < 0.05 ** 2:
-                    c = flower
-            shade = 0.93 + 0.12 * value_noise(u * 70, v * 35, 70, 5)
-            img.set(x, y, [min(1.0, ch * shade) for ch in c] + [1.0])
-
-
-RECIPES = {"stripes": stripes, "blotches": blotches}
-
-
-def body_texture(name, p):
-    w, h = p.get("size", (256, 128))
-    img = Raster(w, h)
-    if p["recipe"] not in RECIPES:
-        raise SystemExit(f"texture '{name}': no recipe '{p['recipe']}' (one of {', '.join(RECIPES)})")
-    RECIPES[p["recipe"]](img, p)
-    img.save(os.path.join(CONTENT, "textures", "teapot", name + ".png"))
-
-
-def hole_texture():
-    """A dug hole: dark in the middle, a lighter crushed-clay lip, soft outer edge."""
-    n = 64
-    img = Raster(n, n)
-    for y in range(n):
-        for x in range(n):
-            dx, dy = (x + 0.5) / n * 2 - 1, (y + 0.5) / n * 2 - 1
-            d = math.hypot(dx, dy)
-            if d > 1.0:
-                continue
-            if d < 0.7:
-                k = d / 0.7
-                c = (0.08 + 0.1 * k, 0.05 + 0.06 * k, 0.04 + 0.04 * k)
-                a = 1.0
-            else:
-                k = (d - 0.7) / 0.3
-                c = (0.42, 0.3, 0.22)
-                a = max(0.0, 1.0 - k * k)
-            img.set(x, y, [c[0], c[1], c[2], a])
-    img.save(os.path.join(CONTENT, "textures", "teapot", "hole.png"))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -487,15 +410,12 @@ def clips():
 
 
 def main():
-    os.makedirs(os.path.join(CONTENT, "textures", "teapot"), exist_ok=True)
     designs = load_designs()
     shared_meshes()
     materials = dict(SHARED_MATERIALS)
     for design in designs:
         template(design)
         materials.update(design.get("materials", {}))
-        for name, recipe in design.get("textures", {}).items():
-            body_texture(name, recipe)
     for name, doc in MESHES.items():
         write(f"meshes/teapot/{name}.json", doc)
     for name, doc in materials.items():
@@ -503,7 +423,6 @@ def main():
     levels(designs)
     entity_rows(designs)
     clips()
-    hole_texture()
     print(f"wrote {len(designs)} designs: templates, levels, {len(MESHES)} meshes, {len(materials)} materials, 3 clips")
 
 

@@ -141,4 +141,27 @@ FontFace::Bitmap FontFace::Rasterize(int glyph, float scale) const {
     return bitmap;
 }
 
+FontFace::Box FontFace::InkBox(int glyph, float scale) const {
+    Box box;
+    if (!impl_->tables.GlyphUsable(glyph) || !(scale > 0.0f) || scale > 64.0f) return box;
+    stbtt_GetGlyphBitmapBox(&impl_->info, glyph, scale, scale, &box.x0, &box.y0, &box.x1, &box.y1);
+    return box;
+}
+
+FontFace::DistanceField FontFace::Distances(int glyph, float scale, int padding) const {
+    DistanceField field;
+    if (!impl_->tables.GlyphUsable(glyph) || !(scale > 0.0f) || scale > 64.0f || padding < 1 || padding > 127) return field;
+    const Box box = InkBox(glyph, scale);
+    if (box.x1 - box.x0 > kMaxGlyphPixels || box.y1 - box.y0 > kMaxGlyphPixels) return field;
+    // 128 on the outline, one step of the byte per padding / 128 pixels.
+    const float perPixel = 128.0f / static_cast<float>(padding);
+    unsigned char* bytes = stbtt_GetGlyphSDF(&impl_->info, scale, glyph, padding, 128, perPixel, &field.width, &field.height,
+                                             &field.xOffset, &field.yOffset);
+    if (!bytes) return field;
+    field.distance.resize(static_cast<std::size_t>(field.width) * static_cast<std::size_t>(field.height));
+    for (std::size_t i = 0; i < field.distance.size(); ++i) field.distance[i] = (128.0f - bytes[i]) / perPixel;
+    stbtt_FreeSDF(bytes, nullptr);
+    return field;
+}
+
 }  // namespace engine

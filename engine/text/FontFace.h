@@ -39,6 +39,20 @@ public:
     };
     Bitmap Rasterize(int glyph, float scale) const;
 
+    // The glyph as signed distances in pixels (negative inside), `padding` pixels of field around
+    // its ink; the authoring tools draw outlines, glows and cut-outs of letters from it.
+    struct DistanceField {
+        int width = 0, height = 0;
+        int xOffset = 0, yOffset = 0;  // as in Bitmap
+        std::vector<float> distance;
+    };
+    DistanceField Distances(int glyph, float scale, int padding) const;
+    // The ink box of a glyph at `scale`, relative to the pen on the baseline (y down).
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    Box InkBox(int glyph, float scale) const;
+
 private:
     struct Impl;
     FontFace(std::string path, std::unique_ptr<Impl> impl);

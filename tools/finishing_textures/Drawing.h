@@ -1,12 +1,28 @@
 #pragma once
 // Shared pieces of the kiln and settlement pictures: styled words, flames, sparkles, Béziers.
 #include <cmath>
+#include <string>
 #include <vector>
 
-#include "Canvas.h"
-#include "TextField.h"
+#include "engine/text/FontFace.h"
+#include "tools/paint/Canvas.h"
+#include "tools/paint/Distance.h"
+#include "tools/paint/Noise.h"
+#include "tools/paint/TextField.h"
 
 namespace finishing_textures {
+
+using namespace paint;
+
+// The field reaches as far as the widest outline or glow a word gets.
+constexpr int kWordPadding = 28;
+
+// A line of text centred on (cx, cy); `size` is the font's ascent-to-descent span in pixels.
+inline TextField Words(const engine::FontFace& font, const std::string& text, float size, float cx, float cy, float tracking) {
+    TextField field(font, kWordPadding);
+    field.Line(text, size, cx, cy, tracking);
+    return field;
+}
 
 struct WordStyle {
     Rgba top;            // fill at the top of the letters

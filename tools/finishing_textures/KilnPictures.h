@@ -93,12 +93,12 @@ inline Canvas ResultBanner(Rgba bandTop, Rgba bandBottom, Rgba tail, Rgba trim) 
     return c;
 }
 
-inline Canvas ResultWord(const Font& font, const std::string& word, const std::string& english, const WordStyle& big,
+inline Canvas ResultWord(const engine::FontFace& font, const std::string& word, const std::string& english, const WordStyle& big,
                          const WordStyle& small) {
     Canvas c(800, 260);
-    TextField chinese(font, word, 150, 400, 108, 12);
+    const TextField chinese = Words(font, word, 150, 400, 108, 12);
     DrawWord(c, chinese, big, 40, 176);
-    TextField latin(font, english, 44, 400, 218, 7);
+    const TextField latin = Words(font, english, 44, 400, 218, 7);
     DrawWord(c, latin, small, 198, 238);
     return c;
 }

@@ -84,12 +84,12 @@ inline Canvas Frame(const FrameLook& look) {
     return c;
 }
 
-inline Canvas Title(const Font& font, const std::string& chinese, const std::string& english, const WordStyle& big,
+inline Canvas Title(const engine::FontFace& font, const std::string& chinese, const std::string& english, const WordStyle& big,
                     const WordStyle& small, Rgba flourish) {
     Canvas c(900, 250);
-    TextField title(font, chinese, 128, 450, 100, 16);
+    const TextField title = Words(font, chinese, 128, 450, 100, 16);
     DrawWord(c, title, big, 36, 164);
-    TextField sub(font, english, 34, 450, 214, 8);
+    const TextField sub = Words(font, english, 34, 450, 214, 8);
     DrawWord(c, sub, small, 198, 230);
     for (float side : {-1.0f, 1.0f}) {
         const float inner = 450 + side * 310, outer = 450 + side * 420;
@@ -99,7 +99,7 @@ inline Canvas Title(const Font& font, const std::string& chinese, const std::str
     return c;
 }
 
-inline Canvas GradePlaque(const Font& font, const std::string& chinese, const std::string& english, Rgba top, Rgba bottom, Rgba dark,
+inline Canvas GradePlaque(const engine::FontFace& font, const std::string& chinese, const std::string& english, Rgba top, Rgba bottom, Rgba dark,
                           bool legendary) {
     Canvas c(480, 210);
     auto plaque = [](float x, float y) { return sdf::RoundRect(x, y, 240, 100, 215, 78, 38); };
@@ -110,10 +110,10 @@ inline Canvas GradePlaque(const Font& font, const std::string& chinese, const st
     c.Fill([&](float x, float y) { return std::max((std::hypot((x - 240) / 2.6f, y - 50) - 70) / 2.0f, plaque(x, y) + 2.0f); },
            [](float, float y) { return Hex(0xffffff, 0.2f * (1.0f - Smooth(30, 100, y))); });
     WordStyle big{Hex(0xffffff), Hex(0xfff1d6), dark, 5.0f, Hex(0x000000, 0.3f), 4.0f, 5.0f, 1.0f};
-    TextField name(font, chinese, 96, 240, 82, 10);
+    const TextField name = Words(font, chinese, 96, 240, 82, 10);
     DrawWord(c, name, big, 36, 128);
     WordStyle small{Hex(0xfff6e6), Hex(0xfff6e6), dark, 2.0f, Hex(0, 0), 0, 1, 0.3f};
-    TextField latin(font, english, 28, 240, 146, 5);
+    const TextField latin = Words(font, english, 28, 240, 146, 5);
     DrawWord(c, latin, small, 133, 159);
     if (legendary) {
         const float sparkles[][3] = {{40, 32, 22}, {446, 40, 26}, {456, 176, 16}, {28, 170, 14}};
@@ -123,14 +123,14 @@ inline Canvas GradePlaque(const Font& font, const std::string& chinese, const st
 }
 
 // A maker's seal in coloured ink with worn edges; the two characters cut out in paper colour.
-inline Canvas Seal(const Font& font, const std::string& chinese, const std::string& english, Rgba ink, int seed) {
+inline Canvas Seal(const engine::FontFace& font, const std::string& chinese, const std::string& english, Rgba ink, int seed) {
     Canvas c(300, 300);
     const Rgba paper = Hex(0xfbf1e2);
     c.Fill([](float x, float y) { return sdf::RoundRect(x, y, 150, 150, 124, 124, 26); }, ink);
     c.Fill([](float x, float y) { return std::fabs(sdf::RoundRect(x, y, 150, 150, 108, 108, 16)) - 3.5f; }, paper);
-    TextField word(font, chinese, 104, 150, 128, 4);
+    const TextField word = Words(font, chinese, 104, 150, 128, 4);
     c.Fill([&](float x, float y) { return word(x, y) - 2.5f; }, paper);
-    TextField latin(font, english, 27, 150, 216, 3);
+    const TextField latin = Words(font, english, 27, 150, 216, 3);
     c.Fill([&](float x, float y) { return latin(x, y) - 0.6f; }, paper);
     c.MultiplyAlpha([&](float x, float y) {
         const float wear = Fbm(x * 0.08f, y * 0.08f, seed);

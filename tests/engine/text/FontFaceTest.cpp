@@ -70,6 +70,8 @@ protected:
             face.Advance(glyph);
             face.Kerning(glyph, face.GlyphIndex(U'a'));
             face.Rasterize(glyph, face.ScaleForSize(48.0f));
+            face.Distances(glyph, face.ScaleForSize(48.0f), 8);
+            face.InkBox(glyph, face.ScaleForSize(48.0f));
         }
     }
     Font font;
@@ -191,6 +193,40 @@ TEST_F(FontFaceTest, TheShippedFontStillLoadsAndDraws) {
     ASSERT_NE(face, nullptr) << error;
     EXPECT_NE(face->GlyphIndex(U'壶'), 0);
     EXPECT_GT(face->Rasterize(face->GlyphIndex(U'K'), face->ScaleForSize(48.0f)).width, 0);
+}
+
+// The tools draw letters from their distance field: it must agree with the coverage the game draws.
+TEST_F(FontFaceTest, AGlyphsDistanceFieldIsNegativeOnItsInkAndPositiveOffIt) {
+    std::string error;
+    auto face = FontFace::Load(Write("intact.ttc", font.bytes), error);
+    ASSERT_NE(face, nullptr) << error;
+    const int glyph = face->GlyphIndex(U'K');
+    const float scale = face->ScaleForSize(64.0f);
+    const FontFace::Bitmap ink = face->Rasterize(glyph, scale);
+    const int padding = 6;
+    const FontFace::DistanceField field = face->Distances(glyph, scale, padding);
+    ASSERT_GT(ink.width, 0);
+    EXPECT_EQ(field.width, ink.width + 2 * padding);
+    EXPECT_EQ(field.xOffset, ink.xOffset - padding);
+    int agree = 0, inked = 0, clear = 0;
+    for (int y = 0; y < ink.height; ++y)
+        for (int x = 0; x < ink.width; ++x) {
+            const std::uint8_t cover = ink.coverage[static_cast<std::size_t>(y * ink.width + x)];
+            const float d = field.distance[static_cast<std::size_t>((y + padding) * field.width + x + padding)];
+            if (cover > 230) ++inked, agree += d < 0.0f;
+            if (cover < 25) ++clear, agree += d > 0.0f;
+        }
+    EXPECT_GT(inked, 100);
+    EXPECT_GT(clear, 100);
+    EXPECT_EQ(agree, inked + clear);
+    const FontFace::Box box = face->InkBox(glyph, scale);
+    EXPECT_EQ(box.x1 - box.x0, ink.width);
+    EXPECT_EQ(box.y0, ink.yOffset);
+    // Nonsense asks give nothing, not a crash.
+    EXPECT_TRUE(face->Distances(-1, scale, padding).distance.empty());
+    EXPECT_TRUE(face->Distances(1 << 30, scale, padding).distance.empty());
+    EXPECT_TRUE(face->Distances(glyph, -1.0f, padding).distance.empty());
+    EXPECT_TRUE(face->Distances(glyph, scale, 0).distance.empty());
 }
 
 }  // namespace
