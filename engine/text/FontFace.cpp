@@ -105,14 +105,12 @@ int FontFace::Kerning(int leftGlyph, int rightGlyph) const {
     return stbtt_GetGlyphKernAdvance(&impl_->info, leftGlyph, rightGlyph);
 }
 
-FontFace::Bitmap FontFace::Rasterize(int glyph, float scale) const {
-    Bitmap bitmap;
-    if (!impl_->tables.GlyphUsable(glyph) || !(scale > 0.0f) || scale > 64.0f) return bitmap;
-    stbtt_vertex* vertices = nullptr;
-    const int count = stbtt_GetGlyphShape(&impl_->info, glyph, &vertices);
-    if (count <= 0 || !vertices) return bitmap;
-    // The box comes from the outline's own points, on and off the curve: a glyph header may claim a
-    // smaller box than its points, and the rasteriser must never meet an edge outside its bitmap.
+namespace {
+// The pixel box of an outline's own points, on and off the curve: a glyph header may claim a
+// smaller box than its points, and the rasteriser must never meet an edge outside its bitmap.
+FontFace::Box PointBox(const stbtt_vertex* vertices, int count, float scale) {
+    FontFace::Box box;
+    if (count <= 0 || !vertices) return box;
     int minX = vertices[0].x, maxX = vertices[0].x, minY = vertices[0].y, maxY = vertices[0].y;
     auto include = [&](int x, int y) {
         minX = std::min(minX, x), maxX = std::max(maxX, x);
@@ -123,28 +121,41 @@ FontFace::Bitmap FontFace::Rasterize(int glyph, float scale) const {
         if (vertices[i].type == STBTT_vcurve || vertices[i].type == STBTT_vcubic) include(vertices[i].cx, vertices[i].cy);
         if (vertices[i].type == STBTT_vcubic) include(vertices[i].cx1, vertices[i].cy1);
     }
-    const int x0 = static_cast<int>(std::floor(minX * scale)), x1 = static_cast<int>(std::ceil(maxX * scale));
-    const int y0 = static_cast<int>(std::floor(-maxY * scale)), y1 = static_cast<int>(std::ceil(-minY * scale));
-    bitmap.width = x1 - x0;
-    bitmap.height = y1 - y0;
-    bitmap.xOffset = x0;
-    bitmap.yOffset = y0;
+    box.x0 = static_cast<int>(std::floor(minX * scale));
+    box.x1 = static_cast<int>(std::ceil(maxX * scale));
+    box.y0 = static_cast<int>(std::floor(-maxY * scale));
+    box.y1 = static_cast<int>(std::ceil(-minY * scale));
+    return box;
+}
+}  // namespace
+
+FontFace::Bitmap FontFace::Rasterize(int glyph, float scale) const {
+    Bitmap bitmap;
+    if (!impl_->tables.GlyphUsable(glyph) || !(scale > 0.0f) || scale > 64.0f) return bitmap;
+    stbtt_vertex* vertices = nullptr;
+    const int count = stbtt_GetGlyphShape(&impl_->info, glyph, &vertices);
+    const Box box = PointBox(vertices, count, scale);
+    bitmap.width = box.x1 - box.x0;
+    bitmap.height = box.y1 - box.y0;
+    bitmap.xOffset = box.x0;
+    bitmap.yOffset = box.y0;
     if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.width > kMaxGlyphPixels || bitmap.height > kMaxGlyphPixels) {
         bitmap.width = bitmap.height = 0;
-        stbtt_FreeShape(&impl_->info, vertices);
-        return bitmap;
+    } else {
+        bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+        stbtt__bitmap target{bitmap.width, bitmap.height, bitmap.width, bitmap.coverage.data()};
+        stbtt_Rasterize(&target, 0.35f, vertices, count, scale, scale, 0.0f, 0.0f, box.x0, box.y0, 1, impl_->info.userdata);
     }
-    bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-    stbtt__bitmap target{bitmap.width, bitmap.height, bitmap.width, bitmap.coverage.data()};
-    stbtt_Rasterize(&target, 0.35f, vertices, count, scale, scale, 0.0f, 0.0f, x0, y0, 1, impl_->info.userdata);
-    stbtt_FreeShape(&impl_->info, vertices);
+    if (vertices) stbtt_FreeShape(&impl_->info, vertices);
     return bitmap;
 }
 
 FontFace::Box FontFace::InkBox(int glyph, float scale) const {
-    Box box;
-    if (!impl_->tables.GlyphUsable(glyph) || !(scale > 0.0f) || scale > 64.0f) return box;
-    stbtt_GetGlyphBitmapBox(&impl_->info, glyph, scale, scale, &box.x0, &box.y0, &box.x1, &box.y1);
+    if (!impl_->tables.GlyphUsable(glyph) || !(scale > 0.0f) || scale > 64.0f) return {};
+    stbtt_vertex* vertices = nullptr;
+    const int count = stbtt_GetGlyphShape(&impl_->info, glyph, &vertices);
+    const Box box = PointBox(vertices, count, scale);
+    if (vertices) stbtt_FreeShape(&impl_->info, vertices);
     return box;
 }
 
