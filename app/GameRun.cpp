@@ -59,6 +59,7 @@ bool GameRun::StartGame(std::string& error) {
     eo.screenWidth = platform_.window ? platform_.window->FramebufferWidth() : options_.width;
     eo.screenHeight = platform_.window ? platform_.window->FramebufferHeight() : options_.height;
     eo.canQuit = platform_.window && platform_.window->CanQuit();
+    eo.pictureShown = platform_.window && gamesStarted_ > 0;
     engine_ = std::make_unique<engine::Engine>(eo);
     if (!session_.Start(*engine_, error)) {
         session_.Stop();
@@ -134,7 +135,8 @@ bool GameRun::Frame() {
     const int steps = fixedStep_ ? std::max(1, speed_) : 1;
     for (int i = 0; i < steps; ++i)
         if (!Step(i == steps - 1)) return false;
-    if (window) window->SwapBuffers();
+    // A frame between scenes draws nothing: the window keeps showing the last picture.
+    if (window && engine_->DrewLastTick()) window->SwapBuffers();
     return true;
 }
 

@@ -19,7 +19,7 @@ thread_local Engine* current = nullptr;
 Engine::Engine(const EngineOptions& options)
     : renderer_(options.renderer), audio_(options.audio), surfaceWidth_(options.screenWidth), surfaceHeight_(options.screenHeight),
       viewAspect_(options.viewAspect), view_(FitScreenView(options.screenWidth, options.screenHeight, options.viewAspect)),
-      canQuit_(options.canQuit) {
+      canQuit_(options.canQuit), drewOnce_(options.pictureShown) {
     previous_ = current;
     current = this;
     scenes_ = std::make_unique<SceneManager>();
@@ -90,6 +90,7 @@ void Engine::Tick(float deltaSeconds, float realDeltaSeconds) {
     time_.realtimeSinceStartup += realDeltaSeconds;
     ++time_.frameCount;
     const float dt = time_.deltaTime;
+    drewLastTick_ = false;
 
     Step(1);
     input_.BeginFrame(surfaceInput_.Map(feed_.Take(), view_));
@@ -111,7 +112,12 @@ void Engine::Tick(float deltaSeconds, float realDeltaSeconds) {
     Step(8);
     FlushDestroyed();
     if (audio_) audio_->Update(realDeltaSeconds);
-    if (renderer_ && drawing_) renderer_->Render(BuildRenderFrame());
+    const bool inBetweenScenes = scenes_->Changes() != scenesAtLastTick_;
+    scenesAtLastTick_ = scenes_->Changes();
+    if (renderer_ && drawing_ && (!inBetweenScenes || !drewOnce_)) {
+        renderer_->Render(BuildRenderFrame());
+        drewLastTick_ = drewOnce_ = true;
+    }
 }
 
 namespace {

@@ -40,6 +40,9 @@ struct EngineOptions {
     // The platform lets the player quit the program from inside it (a desktop window can; a
     // browser tab or a phone app leaves that to the system).
     bool canQuit = false;
+    // A picture of an earlier game is on the surface (an in-process restart): it stays until
+    // this game has a scene to draw, instead of a blank frame.
+    bool pictureShown = false;
 };
 
 class Engine {
@@ -94,6 +97,10 @@ public:
     bool Suspended() const { return suspended_; }
     // Frames that run faster than they are shown skip drawing.
     void SetDrawing(bool drawing) { drawing_ = drawing; }
+    // Whether the last Tick drew a picture to show. A tick whose scenes were made or unloaded
+    // since the tick before keeps the last picture instead (once one was drawn): the old scene is gone, and the new
+    // one's objects have not started, so its cameras are not yet in place.
+    bool DrewLastTick() const { return drewLastTick_; }
     // Draws the current state again without advancing it (a suspended window asked to repaint).
     void Redraw();
 
@@ -155,6 +162,9 @@ private:
     Engine* previous_ = nullptr;
     bool suspended_ = false;
     bool drawing_ = true;
+    bool drewLastTick_ = false;
+    bool drewOnce_ = false;
+    std::uint64_t scenesAtLastTick_ = 0;
 };
 
 }  // namespace engine

@@ -75,6 +75,7 @@ SceneManager::~SceneManager() {
 
 Scene* SceneManager::CreateScene(const std::string& name) {
     scenes_.push_back(std::make_unique<Scene>(name, nextLoadOrder_++));
+    ++changes_;
     return scenes_.back().get();
 }
 
@@ -84,6 +85,7 @@ void SceneManager::UnloadScene(Scene* scene) {
     if (it == scenes_.end()) return;
     std::unique_ptr<Scene> owned = std::move(*it);
     scenes_.erase(it);
+    ++changes_;
     owned->DestroyAll();
 }
 

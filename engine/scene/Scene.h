@@ -1,6 +1,7 @@
 #pragma once
 // A loaded scene owns its root objects. The persistent scene holds objects that survive scene
 // changes; it is always first in update order.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ public:
     std::vector<Scene*> Scenes() const;
     // The first scene that is not the persistent one, if any.
     Scene* ActiveScene() const;
+    // Counts every scene made or unloaded, so that a frame can tell whether its scenes changed.
+    std::uint64_t Changes() const { return changes_; }
 
     // Moves a root object into the persistent scene so that it survives scene changes.
     void DontDestroyOnLoad(GameObject* object);
@@ -67,6 +70,7 @@ public:
 private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     int nextLoadOrder_ = 1;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

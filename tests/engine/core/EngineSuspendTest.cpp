@@ -52,4 +52,31 @@ TEST(EngineSuspendTest, AnEngineThatGoesReleasesWhatTheBackendsKeptOfIt) {
     EXPECT_EQ(audio.releases, 1);
 }
 
+// Changing scenes shows no frame of the gap: neither the empty world between two scenes nor a new
+// scene whose objects have not started yet.
+TEST(EngineSuspendTest, ATickThatChangesTheScenesKeepsTheLastPicture) {
+    backends::NullRenderer renderer;
+    engine::Engine engine({&renderer, nullptr});
+    engine::Scene* first = engine.Scenes().CreateScene("First");
+    engine.Tick(0.1f);
+    EXPECT_EQ(renderer.FramesRendered(), 1) << "the first picture is drawn whatever the scenes do";
+    EXPECT_TRUE(engine.DrewLastTick());
+    engine.Tick(0.1f);
+    EXPECT_EQ(renderer.FramesRendered(), 2);
+    engine.Scenes().UnloadScene(first);
+    engine.Tick(0.1f);
+    engine.Scenes().CreateScene("Second");
+    engine.Tick(0.1f);
+    EXPECT_EQ(renderer.FramesRendered(), 2);
+    EXPECT_FALSE(engine.DrewLastTick());
+    engine.Tick(0.1f);
+    EXPECT_EQ(renderer.FramesRendered(), 3) << "the new scene is drawn once it has run a frame";
+    EXPECT_TRUE(engine.DrewLastTick());
+
+    engine::Engine restarted({&renderer, nullptr, 540, 960, 0.0f, false, /*pictureShown=*/true});
+    restarted.Scenes().CreateScene("Menu");
+    restarted.Tick(0.1f);
+    EXPECT_EQ(renderer.FramesRendered(), 3) << "a restart keeps the last game's picture until it has a scene";
+}
+
 }  // namespace
