@@ -14,12 +14,14 @@ WarmUpFrame::WarmUpFrame() {
     auto box = engine::MeshGen::Box(engine::Vec3(0.5f));
     meshes_ = {box};
     const std::string name = "warm-up";
-    // Power-of-two and other sizes sample through different code.
-    for (int width : {4, 6}) {
-        auto texture = std::make_shared<engine::Texture>(name, width, 4,
-                                                         std::vector<std::uint8_t>(static_cast<std::size_t>(width) * 16, 200));
-        textures_.push_back(texture);
-    }
+    // Power-of-two and other sizes sample (and build their mipmaps) through different code, for
+    // the width and the height each.
+    for (int height : {4, 6})
+        for (int width : {4, 6}) {
+            auto texture = std::make_shared<engine::Texture>(
+                name, width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height) * 4, 200));
+            textures_.push_back(texture);
+        }
     auto material = [&](const std::string& shader, bool textured, float alpha, int texture = 0) {
         materials_.push_back(std::make_unique<engine::Material>(name, shader));
         engine::Material& m = *materials_.back();
@@ -48,7 +50,8 @@ WarmUpFrame::WarmUpFrame() {
             }
         }
         for (bool additive : {false, true})
-            for (const engine::Texture* texture : {static_cast<const engine::Texture*>(nullptr), static_cast<const engine::Texture*>(textures_[0].get())}) {
+            for (std::size_t t = 0; t <= textures_.size(); ++t) {
+                const engine::Texture* texture = t < textures_.size() ? textures_[t].get() : nullptr;
                 engine::RenderParticleBatch batch;
                 batch.additive = additive;
                 batch.texture = texture;
@@ -65,8 +68,10 @@ WarmUpFrame::WarmUpFrame() {
     image.corners[3] = {8.0f, 0.0f};
     image.color = {1.0f, 1.0f, 1.0f, 0.5f};
     frame_.ui.push_back(image);
-    image.texture = textures_[0].get();
-    frame_.ui.push_back(image);
+    for (const auto& texture : textures_) {
+        image.texture = texture.get();
+        frame_.ui.push_back(image);
+    }
     image.texture = nullptr;
     image.kind = engine::UiDrawItem::Kind::Text;
     image.text = name.substr(0, 1);
