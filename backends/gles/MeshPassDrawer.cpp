@@ -95,12 +95,15 @@ void MeshPassDrawer::DrawOpaque(const engine::RenderPass& pass, std::uint64_t fr
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     DrawDepth(opaque_);
+    // The depth is all there: shading only reads it.
+    glDepthMask(GL_FALSE);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glStencilMask(0xFF);
     for (const Item& item : opaque_) {
         DrawSurface(item, pass, frame);
         if (item.source->outline) outlined_.push_back(&item);
     }
+    glDepthMask(GL_TRUE);
     glDisable(GL_STENCIL_TEST);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);

@@ -15,7 +15,9 @@ WarmUpFrame::WarmUpFrame() {
     meshes_ = {box};
     const std::string name = "warm-up";
     // Power-of-two and other sizes sample (and build their mipmaps) through different code, for
-    // the width and the height each.
+    // the width and the height each. The UI draws pictures of any size; meshes take the first two
+    // only (each mix costs every mesh program more code).
+    constexpr std::size_t kMeshTextures = 2;
     for (int height : {4, 6})
         for (int width : {4, 6}) {
             auto texture = std::make_shared<engine::Texture>(
@@ -38,7 +40,7 @@ WarmUpFrame::WarmUpFrame() {
         pass.camera.clear = kClears[lights % 2];
         for (int i = 0; i < lights; ++i) pass.lights.push_back({});
         for (const std::string shader : {"Lit", "Transparent", "Unlit", "Unlit/Transparent", "Additive"}) {
-            for (int texture = -1; texture < static_cast<int>(textures_.size()); ++texture) {
+            for (int texture = -1; texture < static_cast<int>(kMeshTextures); ++texture) {
                 for (float alpha : {0.5f, 1.0f})
                     for (bool outline : {false, true}) {
                         engine::RenderMeshItem item;
@@ -50,8 +52,7 @@ WarmUpFrame::WarmUpFrame() {
             }
         }
         for (bool additive : {false, true})
-            for (std::size_t t = 0; t <= textures_.size(); ++t) {
-                const engine::Texture* texture = t < textures_.size() ? textures_[t].get() : nullptr;
+            for (const engine::Texture* texture : {static_cast<const engine::Texture*>(nullptr), static_cast<const engine::Texture*>(textures_[0].get())}) {
                 engine::RenderParticleBatch batch;
                 batch.additive = additive;
                 batch.texture = texture;
