@@ -9,6 +9,7 @@
 #include "app/SampleSession.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/core/AllocatorTuning.h"
 #include "engine/core/Log.h"
 #include "framework/settings/Settings.h"
 #include "framework/storage/DiskDataFolder.h"
@@ -39,6 +40,7 @@ int CheckContent(const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::TuneAllocator();
     std::string error;
     auto parsed = app::ParseCommandLine(argc, argv, error);
     if (!parsed) {

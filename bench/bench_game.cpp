@@ -26,6 +26,7 @@
 #include "bench/game/ChildProcess.h"
 #include "bench/game/GameReplay.h"
 #include "bench/support/BenchMain.h"
+#include "engine/core/AllocatorTuning.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ void AddRatios(const Flags& flags, const std::vector<std::string>& steps) {
 int RunReplayChild(int& argc, char** argv) {
     std::string recording, resultFile, games;
     if (!TakeFlag(argc, argv, "replay-child", recording)) return bench::kContinue;
+    engine::TuneAllocator();  // as the game does
     benchgame::ReplayOptions options;
     options.recording = recording;
     options.width = kWidth;

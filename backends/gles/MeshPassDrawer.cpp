@@ -53,7 +53,9 @@ std::unique_ptr<MeshPassDrawer> MeshPassDrawer::Create(MeshCache& meshes, Textur
     d->programs_ = MeshPrograms::Create(error);
     if (d->programs_) d->outline_ = ShaderProgram::Build("outline", shaders::kOutlineVertex, shaders::kFlatColorFragment, error);
     if (d->outline_) d->shadow_ = ShaderProgram::Build("blob shadow", shaders::kBlobShadowVertex, shaders::kBlobShadowFragment, error);
-    if (!d->shadow_) return nullptr;
+    if (d->shadow_) d->depth_ = ShaderProgram::Build("depth", shaders::kDepthOnlyVertex, shaders::kDepthOnlyFragment, error);
+    if (!d->depth_) return nullptr;
+    d->du_ = {d->depth_->Uniform("u_World"), d->depth_->Uniform("u_ViewProjection")};
     auto& o = *d->outline_;
     d->ou_ = {o.Uniform("u_World"), o.Uniform("u_NormalMatrix"), o.Uniform("u_ViewProjection"),
               o.Uniform("u_HalfViewport"), o.Uniform("u_WidthPixels"), o.Uniform("u_Color")};
@@ -92,12 +94,16 @@ void MeshPassDrawer::DrawOpaque(const engine::RenderPass& pass, std::uint64_t fr
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
+    DrawDepth(opaque_);
+    // The depth is all there: shading only reads it.
+    glDepthMask(GL_FALSE);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glStencilMask(0xFF);
     for (const Item& item : opaque_) {
         DrawSurface(item, pass, frame);
         if (item.source->outline) outlined_.push_back(&item);
     }
+    glDepthMask(GL_TRUE);
     glDisable(GL_STENCIL_TEST);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
@@ -134,6 +140,19 @@ void MeshPassDrawer::DrawRest(const engine::RenderPass& pass, const PixelRect& v
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
+}
+
+void MeshPassDrawer::DrawDepth(const std::vector<Item>& items) {
+    depth_->Use();
+    glUniformMatrix4fv(du_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (const Item& item : items) {
+        glUniformMatrix4fv(du_.world, 1, GL_FALSE, glm::value_ptr(item.source->world));
+        glBindVertexArray(item.gpu->vertexArray);
+        glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void MeshPassDrawer::DrawSurface(const Item& item, const engine::RenderPass& pass, std::uint64_t frame) {

@@ -1,6 +1,7 @@
 #pragma once
-// Draws a pass's meshes in two halves around the background: opaque ones front to back first (so
-// the background and hidden surfaces cost nothing where they cover), then blob shadows,
+// Draws a pass's meshes in two halves around the background: opaque ones front to back first, their
+// depth alone before their colour (so the background and hidden surfaces cost nothing where they
+// cover, and a software rasteriser lights each pixel once), then blob shadows,
 // transparent ones back to front and outlines around the items that ask for one.
 #include <memory>
 #include <string>
@@ -37,6 +38,7 @@ private:
         LightUniforms lights;
     };
     MeshPassDrawer(MeshCache& meshes, TextureCache& textures) : meshes_(meshes), textures_(textures) {}
+    void DrawDepth(const std::vector<Item>& items);
     void DrawSurface(const Item& item, const engine::RenderPass& pass, std::uint64_t frame);
     void DrawShadows(const std::vector<Item>& items, const engine::Mat4& viewProjection);
     void DrawOutlines(const std::vector<const Item*>& items, const engine::Mat4& viewProjection,
@@ -45,7 +47,10 @@ private:
     MeshCache& meshes_;
     TextureCache& textures_;
     std::unique_ptr<MeshPrograms> programs_;
-    std::unique_ptr<ShaderProgram> outline_, shadow_;
+    std::unique_ptr<ShaderProgram> outline_, shadow_, depth_;
+    struct {
+        GLint world, viewProjection;
+    } du_{};
     struct {
         GLint world, normalMatrix, viewProjection, halfViewport, widthPixels, color;
     } ou_{};

@@ -14,6 +14,7 @@ uniform mat4 u_ViewProjection;
 out vec3 v_WorldPosition;
 out vec3 v_Normal;
 out vec2 v_Uv;
+invariant gl_Position;  // the depth pass must land on the very same depths
 void main() {
     vec4 world = u_World * vec4(a_Position, 1.0);
     v_WorldPosition = world.xyz;
@@ -21,6 +22,23 @@ void main() {
     v_Uv = a_Uv;
     gl_Position = u_ViewProjection * world;
 }
+)";
+
+// The depth of the opaque meshes alone, laid down before they are shaded so each pixel is lit once
+// (the same position maths as kMeshVertex).
+const char* const kDepthOnlyVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_Position;
+uniform mat4 u_World;
+uniform mat4 u_ViewProjection;
+invariant gl_Position;
+void main() {
+    vec4 world = u_World * vec4(a_Position, 1.0);
+    gl_Position = u_ViewProjection * world;
+}
+)";
+
+const char* const kDepthOnlyFragment = R"(#version 300 es
+void main() {}
 )";
 
 // Blinn-Phong per pixel over a light count fixed when the program is built (the loop unrolls).

@@ -8,6 +8,8 @@ namespace backends::shaders {
 constexpr int kMaxLights = 8;
 
 extern const char* const kMeshVertex;
+extern const char* const kDepthOnlyVertex;
+extern const char* const kDepthOnlyFragment;
 // The mesh surface for `lightCount` lights (0 .. kMaxLights), or unlit for a negative count.
 std::string MeshFragmentSource(int lightCount, bool textured);
 extern const char* const kOutlineVertex;

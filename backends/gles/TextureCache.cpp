@@ -25,8 +25,10 @@ GLuint TextureCache::Get(const engine::Texture* texture, std::uint64_t frame) {
     if (!texture) return white_;
     Entry& entry = entries_[texture];
     entry.lastUsedFrame = frame;
-    const bool replaced = entry.pixels != texture->Pixels().data() || entry.width != texture->Width() ||
-                          entry.height != texture->Height() || entry.name != texture->Name();
+    const std::weak_ptr<const void> life = texture->Lifetime();
+    const bool replaced = entry.life.owner_before(life) || life.owner_before(entry.life) ||
+                          entry.width != texture->Width() || entry.height != texture->Height() ||
+                          entry.name != texture->Name();
     if (entry.revision != texture->Revision() || replaced) Upload(*texture, entry);
     if (!entry.valid) return white_;
     if (entry.linear != texture->linearFilter || entry.repeat != texture->repeat) {
@@ -48,15 +50,20 @@ void TextureCache::ApplySampling(const Entry& entry) {
 
 void TextureCache::Upload(const engine::Texture& texture, Entry& entry) {
     const int width = texture.Width(), height = texture.Height();
-    const auto& pixels = texture.Pixels();
     entry.revision = texture.Revision();
-    entry.pixels = pixels.data();
+    entry.life = texture.Lifetime();
     entry.name = texture.Name();
+    entry.onlyCopy = false;
     entry.width = width;
     entry.height = height;
     entry.linear = texture.linearFilter;
     entry.repeat = texture.repeat;
     entry.valid = false;
+    if (!texture.RestorePixels()) {
+        engine::Log::Warning("Texture '" + texture.Name() + "' lost its pixels and cannot read them again; drawn white");
+        return;
+    }
+    const auto& pixels = texture.Pixels();
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height * 4) {
         if (!pixels.empty() || width != 0 || height != 0)
             engine::Log::Warning("Texture '" + texture.Name() + "' has pixel data that does not match its size; drawn white");
@@ -81,6 +88,11 @@ void TextureCache::Upload(const engine::Texture& texture, Entry& entry) {
     ApplySampling(entry);
     entry.valid = true;
     ++uploads_;
+    if (texture.CanLetPixelsGo()) {
+        std::vector<std::uint8_t>().swap(flipped);
+        texture.LetPixelsGo();
+        entry.onlyCopy = true;
+    }
 }
 
 void TextureCache::Forget(const engine::Texture* texture) {
@@ -97,7 +109,9 @@ void TextureCache::Clear() {
 
 void TextureCache::Collect(std::uint64_t frame) {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame > it->second.lastUsedFrame + keepUnusedFrames_) {
+        const Entry& entry = it->second;
+        const bool gone = entry.life.expired();
+        if (gone || (!entry.onlyCopy && frame > entry.lastUsedFrame + keepUnusedFrames_)) {
             glDeleteTextures(1, &it->second.id);
             it = entries_.erase(it);
         } else {

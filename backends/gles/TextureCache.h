@@ -1,6 +1,8 @@
 #pragma once
 // GPU copies of textures, keyed by the texture and refreshed when its revision moves on. Rows are
 // flipped on upload so that v = 0 is the bottom of the image, as mesh and sprite coordinates expect.
+// A texture that can let its pixels go does so once uploaded; its GPU copy then stays as long as the
+// texture lives (it is the only copy), where others go after frames unused.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -35,8 +37,9 @@ private:
         std::uint64_t revision = 0;
         int width = 0, height = 0;
         int gpuWidth = 0, gpuHeight = 0;  // storage allocated on the GPU
-        const void* pixels = nullptr;  // with the size, guards against a new texture at a reused address
+        std::weak_ptr<const void> life;  // guards against a new texture at a reused address
         std::string name;
+        bool onlyCopy = false;  // the texture let its pixels go
         bool linear = true, repeat = false;
         bool valid = false;
         std::uint64_t lastUsedFrame = 0;

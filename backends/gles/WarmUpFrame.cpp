@@ -14,12 +14,16 @@ WarmUpFrame::WarmUpFrame() {
     auto box = engine::MeshGen::Box(engine::Vec3(0.5f));
     meshes_ = {box};
     const std::string name = "warm-up";
-    // Power-of-two and other sizes sample through different code.
-    for (int width : {4, 6}) {
-        auto texture = std::make_shared<engine::Texture>(name, width, 4,
-                                                         std::vector<std::uint8_t>(static_cast<std::size_t>(width) * 16, 200));
-        textures_.push_back(texture);
-    }
+    // Power-of-two and other sizes sample (and build their mipmaps) through different code, for
+    // the width and the height each. The UI draws pictures of any size; meshes take the first two
+    // only (each mix costs every mesh program more code).
+    constexpr std::size_t kMeshTextures = 2;
+    for (int height : {4, 6})
+        for (int width : {4, 6}) {
+            auto texture = std::make_shared<engine::Texture>(
+                name, width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height) * 4, 200));
+            textures_.push_back(texture);
+        }
     auto material = [&](const std::string& shader, bool textured, float alpha, int texture = 0) {
         materials_.push_back(std::make_unique<engine::Material>(name, shader));
         engine::Material& m = *materials_.back();
@@ -36,7 +40,7 @@ WarmUpFrame::WarmUpFrame() {
         pass.camera.clear = kClears[lights % 2];
         for (int i = 0; i < lights; ++i) pass.lights.push_back({});
         for (const std::string shader : {"Lit", "Transparent", "Unlit", "Unlit/Transparent", "Additive"}) {
-            for (int texture = -1; texture < static_cast<int>(textures_.size()); ++texture) {
+            for (int texture = -1; texture < static_cast<int>(kMeshTextures); ++texture) {
                 for (float alpha : {0.5f, 1.0f})
                     for (bool outline : {false, true}) {
                         engine::RenderMeshItem item;
@@ -65,8 +69,10 @@ WarmUpFrame::WarmUpFrame() {
     image.corners[3] = {8.0f, 0.0f};
     image.color = {1.0f, 1.0f, 1.0f, 0.5f};
     frame_.ui.push_back(image);
-    image.texture = textures_[0].get();
-    frame_.ui.push_back(image);
+    for (const auto& texture : textures_) {
+        image.texture = texture.get();
+        frame_.ui.push_back(image);
+    }
     image.texture = nullptr;
     image.kind = engine::UiDrawItem::Kind::Text;
     image.text = name.substr(0, 1);

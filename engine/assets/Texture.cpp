@@ -11,7 +11,26 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
+    letGo_ = false;
     revision_ = NextRevision();
+}
+
+void Texture::LetPixelsGo() const {
+    if (!source_ || letGo_) return;
+    std::vector<std::uint8_t>().swap(pixels_);
+    letGo_ = true;
+}
+
+bool Texture::RestorePixels() const {
+    if (!letGo_) return true;
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    if (!source_ || !source_(width, height, rgba) || width != width_ || height != height_ ||
+        rgba.size() != static_cast<std::size_t>(width) * height * 4)
+        return false;
+    pixels_ = std::move(rgba);
+    letGo_ = false;
+    return true;
 }
 
 // Revisions come from one counter, so a new texture never looks like an old one to a cache.

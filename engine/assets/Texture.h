@@ -1,6 +1,9 @@
 #pragma once
 // Pixel data as loaded or generated; the renderer uploads it and re-uploads when Revision() changes.
+// A texture read from a file may let its pixels go once the renderer holds them (LetPixelsGo): the
+// file can give them back (RestorePixels) should the renderer lose its copy.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +14,9 @@ namespace engine {
 
 class Texture {
 public:
+    // Reads the pixels again: true with the same size as before, false when they are lost.
+    using PixelSource = std::function<bool(int& width, int& height, std::vector<std::uint8_t>& rgba)>;
+
     Texture() = default;
     Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
 
@@ -18,8 +24,21 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     // Tightly packed RGBA8 rows, bottom row first is not assumed: row 0 is the top of the image.
+    // Empty once the pixels were let go.
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
     void SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
+
+    // Where the pixels can be read again; only a texture with one lets them go.
+    void SetPixelSource(PixelSource source) { source_ = std::move(source); }
+    bool CanLetPixelsGo() const { return static_cast<bool>(source_); }
+    // The renderer's copy is the texture from now on; the CPU copy is freed (when it can come back).
+    void LetPixelsGo() const;
+    bool PixelsLetGo() const { return letGo_; }
+    // Brings let-go pixels back from their source; false (and still without pixels) when it fails.
+    bool RestorePixels() const;
+
+    // Lives as long as the texture: a cache keeping a copy for it sees from it when to let go.
+    std::weak_ptr<const void> Lifetime() const { return alive_; }
 
     bool linearFilter = true;
     bool repeat = false;
@@ -30,7 +49,11 @@ private:
     std::string name_;
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    // The CPU copy is a staging area: letting it go or restoring it leaves the texture the same.
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable bool letGo_ = false;
+    PixelSource source_;
+    std::shared_ptr<const char> alive_ = std::make_shared<const char>('\0');
     static std::uint64_t NextRevision();
     std::uint64_t revision_ = NextRevision();
 };

@@ -30,6 +30,13 @@ bool IsSafeName(const std::string& name) {
     return true;
 }
 
+bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
 template <class A>
 std::shared_ptr<A> Remember(std::map<std::string, std::shared_ptr<A>>& cache, const std::string& name,
                             std::shared_ptr<A> asset, std::size_t errorsBefore, const std::vector<ContentError>& errors) {
@@ -88,13 +95,6 @@ std::string ContentLibrary::MissingMessage(ContentKind kind, const std::string& 
     return std::string("missing ") + ContentKindName(kind) + " '" + name + "' (looked in " + FolderPath(kind) + ")";
 }
 
-bool ContentLibrary::ReadBytes(const std::string& path, std::vector<std::uint8_t>& out) const {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 bool ContentLibrary::ReadAssetFile(ContentKind kind, const std::string& name, std::string& path,
                                    std::vector<std::uint8_t>& bytes, std::vector<ContentError>& errors) const {
     path = FindFile(kind, name);
@@ -102,7 +102,7 @@ bool ContentLibrary::ReadAssetFile(ContentKind kind, const std::string& name, st
         errors.push_back({"", "", "", MissingMessage(kind, name)});
         return false;
     }
-    if (!ReadBytes(path, bytes)) {
+    if (!ReadFileBytes(path, bytes)) {
         errors.push_back({path, "", "", "cannot be read"});
         return false;
     }
@@ -187,6 +187,17 @@ std::shared_ptr<Texture> ContentLibrary::LoadTexture(const std::string& name, st
         errors.push_back({path, "", "", error});
         return nullptr;
     }
+    // The file keeps the pixels: the renderer's copy is enough once it is made.
+    texture->SetPixelSource([path, name](int& width, int& height, std::vector<std::uint8_t>& rgba) {
+        std::vector<std::uint8_t> again;
+        std::string ignored;
+        const std::shared_ptr<Texture> decoded = ReadFileBytes(path, again) ? DecodeImage(name, again, ignored) : nullptr;
+        if (!decoded) return false;
+        width = decoded->Width();
+        height = decoded->Height();
+        rgba = decoded->Pixels();
+        return true;
+    });
     return textures_.emplace(name, std::move(texture)).first->second;
 }
 

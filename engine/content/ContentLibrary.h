@@ -67,7 +67,6 @@ private:
 
     // The parsed document, or none with `error` filled.
     const Json* Document(ContentKind kind, const std::string& name, ContentError& error);
-    bool ReadBytes(const std::string& path, std::vector<std::uint8_t>& out) const;
     // The asset's file and its bytes, or false with the error added.
     bool ReadAssetFile(ContentKind kind, const std::string& name, std::string& path, std::vector<std::uint8_t>& bytes,
                        std::vector<ContentError>& errors) const;

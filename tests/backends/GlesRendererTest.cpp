@@ -259,6 +259,43 @@ TEST_F(GlesRendererTest, ReleasedCachesHoldNothingAndTheNextFrameUploadsAgain) {
     EXPECT_GT(image.At(kSize / 2, kSize / 2).x, 200.0f);
 }
 
+TEST_F(GlesRendererTest, ATextureThatCanReadItsPixelsAgainLetsThemGoOnceUploadedAndStillDraws) {
+    // The source stands in for the file a content texture was read from.
+    int reads = 0;
+    std::vector<std::uint8_t> red{255, 0, 0, 255};
+    auto texture = std::make_shared<engine::Texture>("t", 1, 1, red);
+    texture->SetPixelSource([&](int& width, int& height, std::vector<std::uint8_t>& rgba) {
+        ++reads;
+        width = height = 1;
+        rgba = red;
+        return true;
+    });
+    auto unlit = MakeMaterial({1, 1, 1, 1}, "Unlit");
+    unlit->SetTexture("_MainTex", texture);
+    auto pass = BlackPass();
+    pass.meshes = {Item(*quad_, *unlit)};
+    const auto redAt = [&](const Image& image) { return image.At(kSize / 2, kSize / 2); };
+
+    EXPECT_EQ(redAt(DrawPass(pass)), engine::Vec4(255, 0, 0, 255));
+    EXPECT_TRUE(texture->Pixels().empty()) << "the GPU copy is the only one";
+    EXPECT_EQ(texture->Width(), 1);
+    for (int i = 0; i < 320; ++i) DrawPass(BlackPass());
+    EXPECT_EQ(redAt(DrawPass(pass)), engine::Vec4(255, 0, 0, 255)) << "kept while unused, for it cannot be re-sent";
+    EXPECT_EQ(reads, 0);
+
+    // A restart drops every GPU copy: the pixels come back from the source, and go again.
+    renderer_->ReleaseCachedResources();
+    EXPECT_EQ(redAt(DrawPass(pass)), engine::Vec4(255, 0, 0, 255));
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(texture->Pixels().empty());
+
+    const auto cached = renderer_->Stats().cachedTextures;
+    unlit->SetTexture("_MainTex", nullptr);
+    texture.reset();
+    DrawPass(BlackPass());
+    EXPECT_EQ(renderer_->Stats().cachedTextures, cached - 1) << "its copy goes with the texture";
+}
+
 TEST_F(GlesRendererTest, TexturesShowTheirTopRowAtTheTopAndEditsReachTheScreen) {
     // Row 0 is the top of a texture; on screen that row belongs at the top of the image and of a quad.
     auto texture = std::make_shared<engine::Texture>("t", 1, 2, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
