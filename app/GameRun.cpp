@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/StopSignal.h"
+#include "engine/core/AllocatorTuning.h"
 #include "engine/render/Screenshot.h"
 
 namespace app {
@@ -81,6 +82,7 @@ void GameRun::EndGame() {
     // Settings are written as the game goes down; the next game reads them again.
     session_.Stop();
     engine_.reset();
+    engine::ReturnFreedMemory();
 }
 
 void GameRun::Finish(int exitCode) {

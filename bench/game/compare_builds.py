@@ -25,7 +25,11 @@ def run(binary, args):
         if done.returncode != 0:
             sys.exit(f"{binary} failed ({done.returncode}):\n{done.stdout[-2000:]}")
         with open(out.name) as f:
-            return json.load(f)["benchmarks"]
+            text = f.read()
+        # A benchmark that skips (no display, say) writes nothing and says why on its output.
+        if not text.strip():
+            sys.exit(f"{binary} gave no results:\n{done.stdout[-2000:]}")
+        return json.loads(text)["benchmarks"]
 
 
 def frame_rows(benchmarks):

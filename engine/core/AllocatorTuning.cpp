@@ -11,7 +11,12 @@ namespace engine {
 void TuneAllocator() {
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, 2);
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
+}
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }
 

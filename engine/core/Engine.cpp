@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/RoutineRunner.h"
 #include "engine/anim/TimerService.h"
+#include "engine/core/AllocatorTuning.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/tween/TweenManager.h"
@@ -114,6 +115,7 @@ void Engine::Tick(float deltaSeconds, float realDeltaSeconds) {
     if (audio_) audio_->Update(realDeltaSeconds);
     const bool inBetweenScenes = scenes_->Changes() != scenesAtLastTick_;
     scenesAtLastTick_ = scenes_->Changes();
+    if (inBetweenScenes) ReturnFreedMemory();
     if (renderer_ && drawing_ && (!inBetweenScenes || !drewOnce_)) {
         renderer_->Render(BuildRenderFrame());
         drewLastTick_ = drewOnce_ = true;
