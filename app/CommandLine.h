@@ -21,15 +21,15 @@ struct Options {
     bool autoplay = false;
     std::optional<std::uint64_t> chaos;  // --chaos SEED: the bot plays with random mischief
     int level = 0;
-    std::string skill = "best";   // best | good | poor
-    std::string firing = "low";   // low | mid | high
-    int speed = 1;  // with fixed steps: frames of the game for each frame shown
-    int games = 0;  // games to play, one after another (each restart starts the next); 0: one
-                    // headless or with the bot, no end in a window
-    std::string settingsFile;  // empty: the user's settings (windowed) or none (headless)
-    std::string dataDir;       // empty: the user's data folder (windowed) or memory (headless)
-    std::string exportPiece;   // the id of a kept piece to write out
-    std::string exportFormat;  // glb | stl | png
+    std::string skill = "best";  // best | good | poor
+    std::string firing = "low";  // low | mid | high
+    int speed = 1;               // with fixed steps: frames of the game for each frame shown
+    int games = 0;               // games to play, one after another (each restart starts the next); 0: one
+                                 // headless or with the bot, no end in a window
+    std::string settingsFile;    // empty: the user's settings (windowed) or none (headless)
+    std::string dataDir;         // empty: the user's data folder (windowed) or memory (headless)
+    std::string exportPiece;     // the id of a kept piece to write out
+    std::string exportFormat;    // glb | stl | png
     std::string exportOut;
     bool help = false;
     bool version = false;

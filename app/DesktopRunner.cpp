@@ -2,11 +2,11 @@
 
 #include "app/GameRun.h"
 #include "app/Runners.h"
-#include "engine/content/ContentLibrary.h"
-#include "engine/text/FontFace.h"
 #include "backends/desktop/DesktopPlatform.h"
 #include "backends/null/NullAudio.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/text/FontFace.h"
 
 namespace app {
 
@@ -15,7 +15,8 @@ int RunDesktop(const Options& options, Session& session) {
     desktop.width = options.width;
     desktop.height = options.height;
     desktop.vsync = !options.uncapped;
-    const std::string contentRoot = options.contentDir.empty() ? engine::ContentLibrary::DefaultRoot() : options.contentDir;
+    const std::string contentRoot =
+        options.contentDir.empty() ? engine::ContentLibrary::DefaultRoot() : options.contentDir;
     desktop.fontPath = engine::FontFace::ContentFont(contentRoot);
     std::string iconError;
     desktop.icon = engine::ContentLibrary(contentRoot).GetTexture("app/icon", iconError);

@@ -32,7 +32,8 @@ int ExportPiece(const Options& options) {
                      options.exportPiece.c_str(), folder.Where().c_str(), shelf.Pieces().size());
         return 1;
     }
-    engine::ContentLibrary content(options.contentDir.empty() ? engine::ContentLibrary::DefaultRoot() : options.contentDir);
+    engine::ContentLibrary content(options.contentDir.empty() ? engine::ContentLibrary::DefaultRoot()
+                                                              : options.contentDir);
     engine::IRenderer* renderer = nullptr;
 #ifdef KILNVALE_HAS_DESKTOP
     std::unique_ptr<backends::DesktopPlatform> platform;
@@ -46,7 +47,8 @@ int ExportPiece(const Options& options) {
         std::string error;
         platform = backends::OpenDesktop(hidden, error);
         if (!platform) {
-            std::fprintf(stderr, "kilnvale: cannot draw a picture here: %s (glb and stl need no display)\n", error.c_str());
+            std::fprintf(stderr, "kilnvale: cannot draw a picture here: %s (glb and stl need no display)\n",
+                         error.c_str());
             return 1;
         }
         renderer = &platform->Renderer();

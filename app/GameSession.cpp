@@ -1,16 +1,16 @@
 #include "app/GameSession.h"
 
 #include "engine/content/ContentLibrary.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "framework/runtime/BaseComponent.h"
 #include "framework/runtime/FsmComponent.h"
+#include "game/finishing/SettlementForm.h"
 #include "game/flow/ApplicationRestart.h"
 #include "game/flow/CommonGame.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepManager.h"
-#include "engine/core/Engine.h"
-#include "engine/ui/Text.h"
-#include "game/finishing/SettlementForm.h"
 #include "game/shelf/Shelf.h"
 
 namespace app {
@@ -35,7 +35,8 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::Start(engine::Engine& engine, std::string& error) {
-    engine::ContentLibrary probe(options_.contentRoot.empty() ? engine::ContentLibrary::DefaultRoot() : options_.contentRoot);
+    engine::ContentLibrary probe(options_.contentRoot.empty() ? engine::ContentLibrary::DefaultRoot()
+                                                              : options_.contentRoot);
     if (probe.FindFile(engine::ContentKind::Config, "DefaultConfig").empty()) {
         error = "no game content in '" + probe.Root() + "' (use --content DIR)";
         return false;
@@ -73,8 +74,8 @@ std::string GameSession::Failure() const {
     if (bot_ && !bot_->Failure().empty()) return bot_->Failure();
     if (chaos_ && !chaos_->Failure().empty()) return chaos_->Failure();
     if (errors_ && !errors_->first.empty())
-        return "chaos game " + std::to_string(reached_.size() + 1) + " (seed " + std::to_string(*chaosSeed_ + reached_.size()) +
-               ") logged an error: " + errors_->first;
+        return "chaos game " + std::to_string(reached_.size() + 1) + " (seed " +
+               std::to_string(*chaosSeed_ + reached_.size()) + ") logged an error: " + errors_->first;
     return {};
 }
 
@@ -102,7 +103,8 @@ void GameSession::WriteSummary(nlohmann::ordered_json& s) const {
             state = ShortTypeName(fsm->CurrentStateName());
     s["step"] = state.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(state);
     s["percent"] = step ? nlohmann::ordered_json(step->percent) : nlohmann::ordered_json();
-    s["wheelPercent"] = step && step->wheelPercent ? nlohmann::ordered_json(*step->wheelPercent) : nlohmann::ordered_json();
+    s["wheelPercent"] =
+        step && step->wheelPercent ? nlohmann::ordered_json(*step->wheelPercent) : nlohmann::ordered_json();
     const Kilnvale::LevelResultConfig* band = step ? step->levelResultConfig : nullptr;
     s["result"] = band ? nlohmann::ordered_json(Kilnvale::ToString(band->result)) : nlohmann::ordered_json();
     s["evaluate"] = band ? nlohmann::ordered_json(Kilnvale::ToString(band->evualuate)) : nlohmann::ordered_json();
@@ -115,16 +117,21 @@ void GameSession::WriteSummary(nlohmann::ordered_json& s) const {
                 if (!settlement) settlement = root->GetComponentInChildren<Kilnvale::SettlementForm>(true);
     // The fields tools read stay in Chinese whatever the player reads.
     const auto ledger = settlement ? settlement->Ledger(framework::Language::ChineseSimplified) : std::nullopt;
-    auto field = [&](const std::string* value) { return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(); };
+    auto field = [&](const std::string* value) {
+        return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json();
+    };
     std::string labelName;
     if (settlement && settlement->teapotName) labelName = settlement->teapotName->text;
-    s["name"] = ledger && ledger->name ? field(&*ledger->name) : settlement && settlement->teapotName ? field(&labelName) : field(nullptr);
+    s["name"] = ledger && ledger->name                 ? field(&*ledger->name)
+                : settlement && settlement->teapotName ? field(&labelName)
+                                                       : field(nullptr);
     s["cost"] = field(ledger ? &ledger->cost : nullptr);
     s["price"] = field(ledger ? &ledger->price : nullptr);
     s["revenue"] = field(ledger ? &ledger->revenue : nullptr);
     if (bot_) s["firing"] = bot_->FiringName();
     const Kilnvale::Shelf* shelf = Kilnvale::Shelf::Current();
-    s["piece"] = shelf && !shelf->LastKept().empty() ? nlohmann::ordered_json(shelf->LastKept()) : nlohmann::ordered_json();
+    s["piece"] =
+        shelf && !shelf->LastKept().empty() ? nlohmann::ordered_json(shelf->LastKept()) : nlohmann::ordered_json();
     if (chaosSeed_) {
         // How far each game got, in order; the one under way last.
         nlohmann::ordered_json games = nlohmann::ordered_json::array();

@@ -4,11 +4,11 @@
 
 #include "app/GameRun.h"
 #include "app/Runners.h"
-#include "engine/content/ContentLibrary.h"
-#include "engine/text/FontFace.h"
 #include "app/autoplay/ScreenPoints.h"
 #include "backends/null/NullAudio.h"
 #include "backends/web/WebPlatform.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/text/FontFace.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepManager.h"
 
@@ -52,7 +52,8 @@ int RunWeb(const Options& options, std::unique_ptr<Session> session) {
     }
     backends::WebPlatform& p = *gRun->platform;
     engine::IAudioDevice* audio = p.Audio() ? static_cast<engine::IAudioDevice*>(p.Audio()) : &gRun->silence;
-    gRun->run = std::make_unique<GameRun>(gRun->options, *gRun->session, RunPlatform{&p.Canvas(), &p.Renderer(), audio});
+    gRun->run =
+        std::make_unique<GameRun>(gRun->options, *gRun->session, RunPlatform{&p.Canvas(), &p.Renderer(), audio});
     if (!gRun->run->Begin(error)) {
         std::fprintf(stderr, "kilnvale: %s\n", error.c_str());
         return gRun->run->ExitCode();
@@ -106,5 +107,4 @@ EMSCRIPTEN_KEEPALIVE int kilnvale_ui_point(const char* path, float* xy) {
     xy[1] = static_cast<float>((canvas.FramebufferHeight() - surface.y) / ratio);
     return 1;
 }
-
 }

@@ -11,6 +11,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/AllocatorTuning.h"
 #include "engine/core/Log.h"
+#include "engine/scene/TypeRegistry.h"
 #include "framework/settings/Settings.h"
 #include "framework/storage/DiskDataFolder.h"
 #include "framework/storage/MemoryDataFolder.h"
@@ -18,14 +19,14 @@
 #include "game/GameContentChecks.h"
 #include "game/GameTypes.h"
 #include "game/publisher/AnalyticsLog.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace {
 
 int CheckContent(const app::Options& options) {
     Kilnvale::RegisterGameTypes(engine::TypeRegistry::Instance());
     Kilnvale::AddGameContentChecks();
-    engine::ContentLibrary library(options.contentDir.empty() ? engine::ContentLibrary::DefaultRoot() : options.contentDir);
+    engine::ContentLibrary library(options.contentDir.empty() ? engine::ContentLibrary::DefaultRoot()
+                                                              : options.contentDir);
     const auto errors = engine::CheckContent(library);
     for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.ToString().c_str());
     if (!errors.empty()) {
@@ -66,8 +67,8 @@ int main(int argc, char** argv) {
     game.contentRoot = options.contentDir;
     game.noSdk = options.noSdk;
     game.settingsPath = !options.settingsFile.empty() ? options.settingsFile
-                        : options.headless          ? std::string()
-                                                    : framework::DefaultSettingsPath();
+                        : options.headless            ? std::string()
+                                                      : framework::DefaultSettingsPath();
     // The shelf's folder outlives each game, so that the games of one headless run share it.
     if (!options.dataDir.empty())
         game.pieces = std::make_shared<framework::DiskDataFolder>(options.dataDir + "/shelf");
@@ -87,10 +88,10 @@ int main(int argc, char** argv) {
         if (options.autoplay) {
             app::AutoplayOptions a;
             a.level = options.level;
-            a.skill = options.skill == "good" ? app::AutoplayOptions::Skill::Good
+            a.skill = options.skill == "good"   ? app::AutoplayOptions::Skill::Good
                       : options.skill == "poor" ? app::AutoplayOptions::Skill::Poor
                                                 : app::AutoplayOptions::Skill::Best;
-            a.firing = options.firing == "mid" ? app::AutoplayOptions::Firing::Mid
+            a.firing = options.firing == "mid"    ? app::AutoplayOptions::Firing::Mid
                        : options.firing == "high" ? app::AutoplayOptions::Firing::High
                                                   : app::AutoplayOptions::Firing::Low;
             autoplay = a;

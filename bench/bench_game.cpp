@@ -58,24 +58,28 @@ std::string ThreadsName(int threads) { return threads > 0 ? std::to_string(threa
 // One row: the samples' frame times fed back as iteration times, the rest as counters.
 void RegisterRow(const std::string& name, std::vector<FrameSample> samples, bool skipFirstForMax) {
     if (samples.empty()) return;
-    benchmark::RegisterBenchmark(name.c_str(), [samples, skipFirstForMax](benchmark::State& state) {
-        double cpu = 0.0, slowest = 0.0;
-        int slow = 0;
-        std::size_t i = 0;
-        for (auto _ : state) {
-            const FrameSample& s = samples[i];
-            state.SetIterationTime(s.wallSeconds);
-            cpu += s.cpuSeconds;
-            if (i > 0 || !skipFirstForMax) {
-                slowest = std::max(slowest, s.wallSeconds);
-                slow += s.wallSeconds > kSlowFrame;
-            }
-            ++i;
-        }
-        state.counters["cpu_ms"] = 1e3 * cpu / static_cast<double>(samples.size());
-        state.counters["max_ms"] = 1e3 * slowest;
-        state.counters["over_33ms"] = slow;
-    })->Iterations(static_cast<benchmark::IterationCount>(samples.size()))->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [samples, skipFirstForMax](benchmark::State& state) {
+                                     double cpu = 0.0, slowest = 0.0;
+                                     int slow = 0;
+                                     std::size_t i = 0;
+                                     for (auto _ : state) {
+                                         const FrameSample& s = samples[i];
+                                         state.SetIterationTime(s.wallSeconds);
+                                         cpu += s.cpuSeconds;
+                                         if (i > 0 || !skipFirstForMax) {
+                                             slowest = std::max(slowest, s.wallSeconds);
+                                             slow += s.wallSeconds > kSlowFrame;
+                                         }
+                                         ++i;
+                                     }
+                                     state.counters["cpu_ms"] = 1e3 * cpu / static_cast<double>(samples.size());
+                                     state.counters["max_ms"] = 1e3 * slowest;
+                                     state.counters["over_33ms"] = slow;
+                                 })
+        ->Iterations(static_cast<benchmark::IterationCount>(samples.size()))
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 void RegisterReplay(const benchgame::ReplayResult& r, int threads, std::vector<std::string>& steps) {
@@ -95,13 +99,16 @@ void RegisterMemory(const benchgame::ReplayResult& r) {
     double peak = 0.0;
     for (const auto& g : r.games) peak = std::max(peak, g.peakMegabytes);
     const double first = r.games.front().anonMegabytes, last = r.games.back().anonMegabytes;
-    benchmark::RegisterBenchmark(("BM_Memory/games:" + std::to_string(games)).c_str(), [=](benchmark::State& state) {
-        for (auto _ : state) state.SetIterationTime(0.0);
-        state.counters["first_anon_mb"] = first;
-        state.counters["last_anon_mb"] = last;
-        state.counters["growth_mb"] = last - first;
-        state.counters["peak_mb"] = peak;
-    })->Iterations(1)->UseManualTime();
+    benchmark::RegisterBenchmark(("BM_Memory/games:" + std::to_string(games)).c_str(),
+                                 [=](benchmark::State& state) {
+                                     for (auto _ : state) state.SetIterationTime(0.0);
+                                     state.counters["first_anon_mb"] = first;
+                                     state.counters["last_anon_mb"] = last;
+                                     state.counters["growth_mb"] = last - first;
+                                     state.counters["peak_mb"] = peak;
+                                 })
+        ->Iterations(1)
+        ->UseManualTime();
     std::printf("Anonymous memory after each of %d games (MB):", games);
     for (const auto& g : r.games) std::printf(" %.1f", g.anonMegabytes);
     std::printf("\nAnonymous memory as each step of the first game ended (MB):");
@@ -112,7 +119,8 @@ void RegisterMemory(const benchgame::ReplayResult& r) {
 void AddRatios(const Flags& flags, const std::vector<std::string>& steps) {
     for (int threads : flags.threads) {
         const std::string suffix = "/threads:" + ThreadsName(threads);
-        bench::AddHeading("LP_NUM_THREADS " + ThreadsName(threads) + ": frame time and process CPU over the empty frame");
+        bench::AddHeading("LP_NUM_THREADS " + ThreadsName(threads) +
+                          ": frame time and process CPU over the empty frame");
         for (const std::string& step : steps) {
             bench::AddRatio(step + " frame / empty frame", "BM_Frame/" + step + suffix, "BM_Frame/empty" + suffix);
             bench::AddRatio(step + " cpu / empty cpu", "BM_Frame/" + step + suffix + "@cpu_ms",
@@ -121,7 +129,8 @@ void AddRatios(const Flags& flags, const std::vector<std::string>& steps) {
     }
     if (flags.games > 0) {
         bench::AddHeading("memory");
-        bench::AddRatio("anonymous memory, last game / first game", "BM_Memory/games:" + std::to_string(flags.games) + "@last_anon_mb",
+        bench::AddRatio("anonymous memory, last game / first game",
+                        "BM_Memory/games:" + std::to_string(flags.games) + "@last_anon_mb",
                         "BM_Memory/games:" + std::to_string(flags.games) + "@first_anon_mb");
     }
 }
@@ -168,8 +177,8 @@ int RunParent(int& argc, char** argv) {
     const std::string recording = (folder / "game.rec").string();
     std::string error;
     const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
-    if (benchgame::RunChild(KILNVALE_EXECUTABLE, {"--headless", "--autoplay", "--size", size, "--record", recording}, {},
-                            (folder / "record.log").string(), error) != 0) {
+    if (benchgame::RunChild(KILNVALE_EXECUTABLE, {"--headless", "--autoplay", "--size", size, "--record", recording},
+                            {}, (folder / "record.log").string(), error) != 0) {
         std::fprintf(stderr, "bench_game: recording the autoplay game failed %s (log in %s)\n", error.c_str(),
                      folder.c_str());
         return 1;
@@ -178,11 +187,12 @@ int RunParent(int& argc, char** argv) {
         const std::string result = (folder / (name + ".json")).string();
         std::vector<benchgame::EnvChange> env{{"LP_NUM_THREADS", std::nullopt}};
         if (threads && *threads > 0) env[0].value = std::to_string(*threads);
-        const int code = benchgame::RunChild("/proc/self/exe",
-                                             {"--replay-child=" + recording, "--result=" + result, "--games=" + std::to_string(games)},
-                                             env, (folder / (name + ".log")).string(), error);
+        const int code = benchgame::RunChild(
+            "/proc/self/exe", {"--replay-child=" + recording, "--result=" + result, "--games=" + std::to_string(games)},
+            env, (folder / (name + ".log")).string(), error);
         if (code != 0 || !benchgame::LoadResult(result, out, error)) {
-            std::fprintf(stderr, "bench_game: the %s replay failed %s (log in %s)\n", name.c_str(), error.c_str(), folder.c_str());
+            std::fprintf(stderr, "bench_game: the %s replay failed %s (log in %s)\n", name.c_str(), error.c_str(),
+                         folder.c_str());
             return false;
         }
         return true;

@@ -70,8 +70,8 @@ pid_t Start(const std::vector<std::string>& args, const fs::path& log) {
 bool RecordToTheWheel(const fs::path& recording, std::string& why) {
     const fs::path summary = gWork / "to_wheel.out";
     const std::string command = std::string("'") + KILNVALE_BINARY +
-                                "' --headless --autoplay --no-sdk --dt 0.1 --frames 110 --record '" + recording.string() +
-                                "' > '" + summary.string() + "' 2>/dev/null";
+                                "' --headless --autoplay --no-sdk --dt 0.1 --frames 110 --record '" +
+                                recording.string() + "' > '" + summary.string() + "' 2>/dev/null";
     if (std::system(command.c_str()) != 0) {
         why = "the recording run failed";
         return false;
@@ -107,8 +107,8 @@ struct Setting {
 
 void BM_WindowCpu(benchmark::State& state, const Setting& setting, bool paced) {
     const fs::path recording = gWork / "frames.jsonl";
-    std::vector<std::string> args = {KILNVALE_BINARY,    "--no-sdk",         "--settings", (gWork / "settings.json").string(),
-                                     "--size",           setting.size,       "--record",   recording.string()};
+    std::vector<std::string> args = {KILNVALE_BINARY, "--no-sdk",   "--settings", (gWork / "settings.json").string(),
+                                     "--size",        setting.size, "--record",   recording.string()};
     double warmUp = kWarmUpSeconds;
     if (setting.scene == "wheel") {
         args.push_back("--replay");
@@ -134,7 +134,8 @@ void BM_WindowCpu(benchmark::State& state, const Setting& setting, bool paced) {
         waitpid(pid, &status, 0);
         if (cpu0 < 0.0 || cpu1 < 0.0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             gFailed = true;
-            state.SkipWithError("the game did not run to the end (its log is game.log in the bench's temporary folder)");
+            state.SkipWithError(
+                "the game did not run to the end (its log is game.log in the bench's temporary folder)");
             return;
         }
         state.SetIterationTime(wall1 - wall0);
@@ -159,10 +160,12 @@ const bench::StartHook setUp([](int&, char**) {
     }
     bench::AddHeading("CPU of the whole process over 10 s, paced against uncapped");
     // The game's window, and a small one where a software renderer outruns the display.
-    for (const Setting& setting : {Setting{"menu", "540x960"}, Setting{"wheel", "540x960"}, Setting{"menu", "180x320"}}) {
+    for (const Setting& setting :
+         {Setting{"menu", "540x960"}, Setting{"wheel", "540x960"}, Setting{"menu", "180x320"}}) {
         const std::string name = "BM_WindowCpu/" + setting.scene + "/" + setting.size;
         for (bool paced : {false, true})
-            benchmark::RegisterBenchmark((name + (paced ? "/paced" : "/uncapped")).c_str(), BM_WindowCpu, setting, paced)
+            benchmark::RegisterBenchmark((name + (paced ? "/paced" : "/uncapped")).c_str(), BM_WindowCpu, setting,
+                                         paced)
                 ->Iterations(1)
                 ->UseManualTime()
                 ->Unit(benchmark::kSecond);

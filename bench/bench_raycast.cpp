@@ -187,7 +187,8 @@ const bench::StartHook checks([](int&, char**) {
     for (int size = 0; size < 2; ++size) {
         auto at = [size](const char* name) { return std::string(name) + "/" + std::to_string(size); };
         bench::AddHeading(size == 0 ? "the game's vessel" : "ten times the columns");
-        bench::AddRatio("frame, brute force / tree (edit + 31 casts)", at("BM_EditCast_BruteForce"), at("BM_EditSyncCast_Tree"));
+        bench::AddRatio("frame, brute force / tree (edit + 31 casts)", at("BM_EditCast_BruteForce"),
+                        at("BM_EditSyncCast_Tree"));
         bench::AddRatio("31 casts, brute force / tree", at("BM_Casts_BruteForce"), at("BM_Casts_Tree"));
         bench::AddRatio("refit / 31 brute-force casts", at("BM_Refit"), at("BM_Casts_BruteForce"));
         bench::AddRatio("refit / 31 tree casts", at("BM_Refit"), at("BM_Casts_Tree"));

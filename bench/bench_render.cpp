@@ -35,8 +35,8 @@ struct BenchScene {
         pot = engine::MeshGen::Lathe(profile, 64, true, true);
         ground = engine::MeshGen::Plane(8.0f, 8.0f, 4);
         ball = engine::MeshGen::Sphere(0.15f, 16, 24);
-        handle = engine::MeshGen::Tube({{0.55f, 0.8f, 0.0f}, {0.85f, 0.65f, 0.0f}, {0.8f, 0.35f, 0.0f}, {0.58f, 0.25f, 0.0f}},
-                                       0.05f, 12);
+        handle = engine::MeshGen::Tube(
+            {{0.55f, 0.8f, 0.0f}, {0.85f, 0.65f, 0.0f}, {0.8f, 0.35f, 0.0f}, {0.58f, 0.25f, 0.0f}}, 0.05f, 12);
         clay.SetColor("_Color", {0.8f, 0.5f, 0.33f, 1.0f});
         clay.SetFloat("_Smoothness", 0.7f);
         table.SetColor("_Color", {0.6f, 0.45f, 0.3f, 1.0f});
@@ -91,7 +91,8 @@ struct BenchScene {
             engine::RenderParticleBatch sparks;
             sparks.additive = true;
             for (int i = 0; i < 40; ++i)
-                sparks.particles.push_back({{-1.0f + 0.05f * static_cast<float>(i), 1.2f, -0.5f}, 0.08f, {1.0f, 0.7f, 0.3f, 0.8f}, 0.0f});
+                sparks.particles.push_back(
+                    {{-1.0f + 0.05f * static_cast<float>(i), 1.2f, -0.5f}, 0.08f, {1.0f, 0.7f, 0.3f, 0.8f}, 0.0f});
             pass.particles.push_back(sparks);
         }
         frame.passes.push_back(pass);
@@ -110,7 +111,8 @@ struct BenchScene {
             return item;
         };
         for (int i = 0; i < 30; ++i) {
-            auto item = rect(20.0f + static_cast<float>(i % 6) * 85.0f, 40.0f + static_cast<float>(i / 6) * 70.0f, 70.0f, 50.0f);
+            auto item = rect(20.0f + static_cast<float>(i % 6) * 85.0f, 40.0f + static_cast<float>(i / 6) * 70.0f,
+                             70.0f, 50.0f);
             item.color = {0.9f, 0.6f, 0.3f, 0.9f};
             if (i % 3 == 0) item.texture = icon.get();
             if (i % 5 == 0) {
@@ -119,10 +121,18 @@ struct BenchScene {
             }
             frame.ui.push_back(item);
         }
-        const std::string texts[] = {"拉坯成形", "Kilnvale", "修坯施釉烧窑", "Level 3", "把泥料放在转盘中央轻轻按压",
-                                     "Keep the wheel turning", "茶壶", "评分：优秀", "Spout, handle and lid",
-                                     "The kiln glows warmer as the fire climbs; wait for the colour to turn before opening "
-                                     "the door, then lift the teapot out and look at the glaze."};
+        const std::string texts[] = {
+            "拉坯成形",
+            "Kilnvale",
+            "修坯施釉烧窑",
+            "Level 3",
+            "把泥料放在转盘中央轻轻按压",
+            "Keep the wheel turning",
+            "茶壶",
+            "评分：优秀",
+            "Spout, handle and lid",
+            "The kiln glows warmer as the fire climbs; wait for the colour to turn before opening "
+            "the door, then lift the teapot out and look at the glaze."};
         for (int i = 0; i < 10; ++i) {
             auto item = rect(20.0f, 400.0f + static_cast<float>(i) * 52.0f, 500.0f, 48.0f);
             item.kind = engine::UiDrawItem::Kind::Text;
@@ -167,9 +177,15 @@ void RunFrames(benchmark::State& state, const engine::RenderFrame& frame, int ms
     state.counters["ui_draws"] = static_cast<double>(renderer->Stats().uiDrawCalls);
 }
 
-void BM_EmptyFrame(benchmark::State& state) { RunFrames(state, gScene->Frame(false, false, false), static_cast<int>(state.range(0))); }
-void BM_EffectOnly(benchmark::State& state) { RunFrames(state, gScene->Frame(false, false, true), static_cast<int>(state.range(0))); }
-void BM_UiOnly(benchmark::State& state) { RunFrames(state, gScene->Frame(false, true, false), static_cast<int>(state.range(0))); }
+void BM_EmptyFrame(benchmark::State& state) {
+    RunFrames(state, gScene->Frame(false, false, false), static_cast<int>(state.range(0)));
+}
+void BM_EffectOnly(benchmark::State& state) {
+    RunFrames(state, gScene->Frame(false, false, true), static_cast<int>(state.range(0)));
+}
+void BM_UiOnly(benchmark::State& state) {
+    RunFrames(state, gScene->Frame(false, true, false), static_cast<int>(state.range(0)));
+}
 void BM_ReferenceScene(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(gScene->Triangles());
     RunFrames(state, gScene->Frame(true, true, false), static_cast<int>(state.range(0)));
@@ -194,11 +210,15 @@ const bench::StartHook window([](int&, char**) {
     });
     for (int msaa : {0, 4}) {
         using Fn = void (*)(benchmark::State&);
-        const std::pair<const char*, Fn> programs[] = {{"BM_EmptyFrame", BM_EmptyFrame}, {"BM_EffectOnly", BM_EffectOnly},
-                                                       {"BM_UiOnly", BM_UiOnly}, {"BM_ReferenceScene", BM_ReferenceScene},
-                                                       {"BM_ReferenceSceneWithImageEffect", BM_ReferenceSceneWithImageEffect}};
+        const std::pair<const char*, Fn> programs[] = {
+            {"BM_EmptyFrame", BM_EmptyFrame},
+            {"BM_EffectOnly", BM_EffectOnly},
+            {"BM_UiOnly", BM_UiOnly},
+            {"BM_ReferenceScene", BM_ReferenceScene},
+            {"BM_ReferenceSceneWithImageEffect", BM_ReferenceSceneWithImageEffect}};
         for (const auto& [name, fn] : programs)
-            benchmark::RegisterBenchmark(name, fn)->Arg(msaa)->ArgName("msaa")->UseManualTime()->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(name, fn)->Arg(msaa)->ArgName("msaa")->UseManualTime()->Unit(
+                benchmark::kMillisecond);
         const std::string at = "/msaa:" + std::to_string(msaa);
         bench::AddHeading(msaa ? "4x multisampling" : "no multisampling");
         for (const char* name : {"BM_EffectOnly", "BM_UiOnly", "BM_ReferenceScene", "BM_ReferenceSceneWithImageEffect"})

@@ -231,11 +231,15 @@ const bench::StartHook ratios([](int&, char**) {
     static const char* sizes[] = {"defaults", "10x", "100x"};
     for (int s = 0; s < 3; ++s) {
         bench::AddHeading(sizes[s]);
-        bench::AddRatio("frame: edit + brute-force rays / ours", Sized("BM_DeformFrame_Baseline", s), Sized("BM_DeformFrame", s));
-        bench::AddRatio("31 probes: brute force / refit + tree", Sized("BM_Rescore_BruteForce", s), Sized("BM_RefitAndRescore", s));
-        bench::AddRatio("collider: full rebuild / refit + 31 rays", Sized("BM_ColliderRebuild", s), Sized("BM_RefitAndRescore", s));
+        bench::AddRatio("frame: edit + brute-force rays / ours", Sized("BM_DeformFrame_Baseline", s),
+                        Sized("BM_DeformFrame", s));
+        bench::AddRatio("31 probes: brute force / refit + tree", Sized("BM_Rescore_BruteForce", s),
+                        Sized("BM_RefitAndRescore", s));
+        bench::AddRatio("collider: full rebuild / refit + 31 rays", Sized("BM_ColliderRebuild", s),
+                        Sized("BM_RefitAndRescore", s));
         bench::AddRatio("wall edit / frame", Sized("BM_WallEdit", s), Sized("BM_DeformFrame", s));
-        bench::AddRatio("normal rebuild / platform normals", Sized("BM_NormalRebuild", s), Sized("BM_PlatformNormals", s));
+        bench::AddRatio("normal rebuild / platform normals", Sized("BM_NormalRebuild", s),
+                        Sized("BM_PlatformNormals", s));
         bench::AddRatio("normal rebuild / frame", Sized("BM_NormalRebuild", s), Sized("BM_DeformFrame", s));
     }
     bench::AddHeading("growth with the vertex count (x9.8 and x93.6)");

@@ -148,7 +148,8 @@ const bench::StartHook pieceSize([](int&, char**) {
     const Kilnvale::Piece piece = ThrownPiece(1700000000);
     std::printf("A kept piece on disk: %zu bytes (%zu vertices, %zu triangles in its body)\n\n",
                 Kilnvale::PieceFile::Encode(piece).size(), piece.body.vertices.size(), piece.body.triangles.size() / 3);
-    bench::AddRatio("opening a 200-piece shelf (launch, menu, shelf) / opening the menu", "BM_OpenShelf/200", "BM_OpenMenu");
+    bench::AddRatio("opening a 200-piece shelf (launch, menu, shelf) / opening the menu", "BM_OpenShelf/200",
+                    "BM_OpenMenu");
     return bench::kContinue;
 });
 

@@ -5,6 +5,7 @@
 #include "framework/runtime/EntityComponent.h"
 #include "framework/runtime/ProcedureComponent.h"
 #include "framework/runtime/UIComponent.h"
+#include "framework/storage/MemoryDataFolder.h"
 #include "game/GameTypes.h"
 #include "game/flow/ApplicationRestart.h"
 #include "game/flow/GameEntry.h"
@@ -15,7 +16,6 @@
 #include "game/flow/ProcedureMenu.h"
 #include "game/flow/ProcedurePreload.h"
 #include "game/flow/ProcedureSplash.h"
-#include "framework/storage/MemoryDataFolder.h"
 #include "game/publisher/QuilletSDKHelper.h"
 #include "game/shelf/Shelf.h"
 
@@ -39,7 +39,8 @@ GameApp::GameApp(engine::Engine& engine, const GameOptions& options) {
     shelf_ = std::make_unique<Shelf>(*pieces_);
     shelf_->Load();
     Shelf::SetCurrent(shelf_.get());
-    framework_ = std::make_unique<framework::Framework>(engine, framework::FrameworkOptions{options.contentRoot, options.settingsPath});
+    framework_ = std::make_unique<framework::Framework>(
+        engine, framework::FrameworkOptions{options.contentRoot, options.settingsPath});
 
     auto* ui = framework::GameFrameworkEntry::GetComponent<framework::UIComponent>();
     ui->AddUIGroup("Background", 0);

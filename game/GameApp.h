@@ -13,10 +13,10 @@ namespace Kilnvale {
 class Shelf;
 
 struct GameOptions {
-    std::string contentRoot;   // empty: the default content folder
-    std::string settingsPath;  // empty: settings in memory only (tests)
+    std::string contentRoot;    // empty: the default content folder
+    std::string settingsPath;   // empty: settings in memory only (tests)
     std::string analyticsPath;  // empty: analytics recorded and dropped (headless runs, tests)
-    bool noSdk = false;        // run without the publisher services
+    bool noSdk = false;         // run without the publisher services
     // Where the shelf keeps its pieces; none: a folder in memory that lives with the game.
     std::shared_ptr<framework::DataFolder> pieces;
 };

@@ -6,16 +6,15 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/content/ContentCheck.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/JsonLimits.h"
-#include "engine/scene/TypeRegistry.h"
-#include "framework/core/JsonText.h"
-#include "game/flow/AssetUtility.h"
 #include "engine/content/DocumentLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/JsonLimits.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TypeRegistry.h"
 #include "framework/config/Config.h"
+#include "framework/core/JsonText.h"
 #include "framework/datatable/DataTable.h"
 #include "framework/datatable/rows/DREntity.h"
 #include "framework/datatable/rows/DRMusic.h"
@@ -24,11 +23,12 @@
 #include "framework/datatable/rows/DRUIForm.h"
 #include "framework/datatable/rows/DRUISound.h"
 #include "framework/localization/Localization.h"
+#include "game/TextFitCheck.h"
 #include "game/finishing/NumberText.h"
+#include "game/flow/AssetUtility.h"
 #include "game/flow/CommonUtility.h"
 #include "game/flow/Constant.h"
 #include "game/flow/StepManager.h"
-#include "game/TextFitCheck.h"
 #include "game/teapot/Teapot.h"
 
 namespace Kilnvale {
@@ -78,7 +78,8 @@ void CheckTable(ContentLibrary& lib, const std::string& name, RowAsset asset, st
         }
         const std::string assetName = asset.name(row->assetName);
         if (lib.FindFile(asset.kind, assetName).empty())
-            errors.push_back({file, "", "row " + std::to_string(id) + ".AssetName", lib.MissingMessage(asset.kind, assetName)});
+            errors.push_back(
+                {file, "", "row " + std::to_string(id) + ".AssetName", lib.MissingMessage(asset.kind, assetName)});
     }
 }
 
@@ -89,24 +90,22 @@ void CheckTables(ContentLibrary& lib, Errors& errors) {
     namespace C = Constant::ConfigSceneId;
     auto form = [](UIFormId id) { return static_cast<int>(id); };
     CheckTable<framework::DREntity>(lib, "Entity", {ContentKind::Template, EntityTemplate},
-                                    {E::PotteryTeapot, E::PotteryTeapot1, E::PotteryTeapot2},
-                                    errors);
+                                    {E::PotteryTeapot, E::PotteryTeapot1, E::PotteryTeapot2}, errors);
     CheckTable<framework::DRMusic>(lib, "Music", {ContentKind::Sound, Same}, {1, 2, 3}, errors);
-    CheckTable<framework::DRScene>(lib, "Scene", {ContentKind::Scene, Same},
-                                   {C::StepFiring, C::Settlement},
-                                   errors);
-    CheckTable<framework::DRSound>(lib, "Sound", {ContentKind::Sound, Same},
-                                   {S::aumud, S::aurotate, S::audrag, S::audrill, S::aucut, S::auset, S::aucover, S::aupress,
-                                    S::aufire, S::audesk, S::auaround, S::aufall, S::auok, S::aubow, S::au321, S::aufire1},
-                                   errors);
-    CheckTable<framework::DRUIForm>(lib, "UIForm", {ContentKind::Template, FormTemplate},
-                                    {form(UIFormId::DialogForm), form(UIFormId::MenuForm), form(UIFormId::SettingForm),
-                                     form(UIFormId::AboutForm), form(UIFormId::MainForm), form(UIFormId::FlatForm),
-                                     form(UIFormId::DeformForm), form(UIFormId::HoleForm), form(UIFormId::SealForm),
-                                     form(UIFormId::FiringForm), form(UIFormId::CompForm), form(UIFormId::MessageForm)},
-                                    errors);
-    CheckTable<framework::DRUISound>(lib, "UISound", {ContentKind::Sound, Same}, {U::auclick, U::aucomple, U::aushow, U::auchose},
-                                     errors);
+    CheckTable<framework::DRScene>(lib, "Scene", {ContentKind::Scene, Same}, {C::StepFiring, C::Settlement}, errors);
+    CheckTable<framework::DRSound>(
+        lib, "Sound", {ContentKind::Sound, Same},
+        {S::aumud, S::aurotate, S::audrag, S::audrill, S::aucut, S::auset, S::aucover, S::aupress, S::aufire, S::audesk,
+         S::auaround, S::aufall, S::auok, S::aubow, S::au321, S::aufire1},
+        errors);
+    CheckTable<framework::DRUIForm>(
+        lib, "UIForm", {ContentKind::Template, FormTemplate},
+        {form(UIFormId::DialogForm), form(UIFormId::MenuForm), form(UIFormId::SettingForm), form(UIFormId::AboutForm),
+         form(UIFormId::MainForm), form(UIFormId::FlatForm), form(UIFormId::DeformForm), form(UIFormId::HoleForm),
+         form(UIFormId::SealForm), form(UIFormId::FiringForm), form(UIFormId::CompForm), form(UIFormId::MessageForm)},
+        errors);
+    CheckTable<framework::DRUISound>(lib, "UISound", {ContentKind::Sound, Same},
+                                     {U::auclick, U::aucomple, U::aushow, U::auchose}, errors);
 }
 
 void CheckConfigAndDictionary(ContentLibrary& lib, Errors& errors) {
@@ -152,12 +151,14 @@ void CheckLevels(ContentLibrary& lib, Errors& errors) {
         errors.push_back({file, "Step", "", "the step configuration needs a StepManager on its root"});
         return;
     }
-    if (step->LevelCount() < 3) errors.push_back({file, "Step", "StepManager.configData", "levels 0, 1 and 2 are required"});
+    if (step->LevelCount() < 3)
+        errors.push_back({file, "Step", "StepManager.configData", "levels 0, 1 and 2 are required"});
     for (int level = 0; level < step->LevelCount(); ++level) {
         step->SetLevel(level);
         const LevelConfig& config = *step->levelConfig;
         const std::string field = "StepManager.configData[" + std::to_string(level) + "]";
-        if (!config.GetResult(TeapotResult::FeiPin)) errors.push_back({file, "Step", field, "the level has no FeiPin band"});
+        if (!config.GetResult(TeapotResult::FeiPin))
+            errors.push_back({file, "Step", field, "the level has no FeiPin band"});
         for (int percent = 0; percent <= 100; ++percent)
             if (!config.GetResultByPercent(static_cast<float>(percent))) {
                 errors.push_back({file, "Step", field, "no result band holds " + std::to_string(percent) + "%"});
@@ -170,8 +171,9 @@ void CheckLevels(ContentLibrary& lib, Errors& errors) {
             const std::string written = NumberText::WrittenRevenue(band.showCost, band.showPrice);
             if (shown != written)
                 errors.push_back({file, "Step", field + ".results[" + std::to_string(i) + "]",
-                                  "the revenue shows as " + shown + " where " + NumberText::General(band.showPrice) + " - " +
-                                      NumberText::General(band.showCost) + " is " + written + "; choose a cost and price whose difference prints exactly"});
+                                  "the revenue shows as " + shown + " where " + NumberText::General(band.showPrice) +
+                                      " - " + NumberText::General(band.showCost) + " is " + written +
+                                      "; choose a cost and price whose difference prints exactly"});
         }
     }
 }
@@ -181,7 +183,8 @@ void CheckTeapotSeats(engine::GameObject& root, const std::string& file, Errors&
     auto* teapot = root.AddComponent<Teapot>();
     framework::UserData none;
     teapot->OnInit(none);
-    for (const char* part : {Constant::TeapotPart::hugaizi, Constant::TeapotPart::bashou, Constant::TeapotPart::huzui}) {
+    for (const char* part :
+         {Constant::TeapotPart::hugaizi, Constant::TeapotPart::bashou, Constant::TeapotPart::huzui}) {
         auto it = teapot->Parts().find(part);
         if (it == teapot->Parts().end() || it->second.size() != 3)
             errors.push_back({file, root.name(), "", std::string("the teapot needs three variants of ") + part});
@@ -189,7 +192,8 @@ void CheckTeapotSeats(engine::GameObject& root, const std::string& file, Errors&
     engine::LogCapture log;
     teapot->FixPartsPosition();
     for (const engine::LogRecord& r : log.Records())
-        if (r.level >= engine::LogLevel::Warning) errors.push_back({file, root.name(), "", "a part cannot seat on the body: " + r.message});
+        if (r.level >= engine::LogLevel::Warning)
+            errors.push_back({file, root.name(), "", "a part cannot seat on the body: " + r.message});
 }
 
 // Every level names a teapot the entity table knows, and that teapot seats its handles and spouts
@@ -199,7 +203,8 @@ void CheckLevelTeapots(ContentLibrary& lib, Errors& errors) {
     auto* step = stepResult.value ? stepResult.value->GetComponent<StepManager>() : nullptr;
     std::string text, error;
     framework::DataTable<framework::DREntity> entities("Entity");
-    if (!step || !lib.ReadText(ContentKind::Table, "Entity", text, error) || !entities.Load(text)) return;  // reported above
+    if (!step || !lib.ReadText(ContentKind::Table, "Entity", text, error) || !entities.Load(text))
+        return;  // reported above
     const std::string stepFile = lib.FindFile(ContentKind::Template, "Entities/Step");
     engine::Engine fitting;  // ray casts need a world of their own
     engine::Scene* scene = fitting.Scenes().CreateScene("TeapotSeats");
@@ -216,7 +221,8 @@ void CheckLevelTeapots(ContentLibrary& lib, Errors& errors) {
         if (!seen.insert(type).second) continue;
         const std::string name = "Entities/" + row->assetName;
         auto made = lib.InstantiateTemplate(name);
-        if (made.value) CheckTeapotSeats(*scene->AddRoot(std::move(made.value)), lib.FindFile(ContentKind::Template, name), errors);
+        if (made.value)
+            CheckTeapotSeats(*scene->AddRoot(std::move(made.value)), lib.FindFile(ContentKind::Template, name), errors);
         // (a template that does not load is named by the template check)
     }
 }
@@ -235,17 +241,19 @@ void CheckMainScene(ContentLibrary& lib, Errors& errors) {
         errors.push_back({file, "", "", "the main scene has no root \"Steps\""});
         return;
     }
-    for (const char* name : {Constant::Step::StepFlat, Constant::Step::StepDeform, Constant::Step::StepHole, Constant::Step::StepComp,
-                             Constant::Step::StepSeal, Constant::Step::StepFiring}) {
+    for (const char* name : {Constant::Step::StepFlat, Constant::Step::StepDeform, Constant::Step::StepHole,
+                             Constant::Step::StepComp, Constant::Step::StepSeal, Constant::Step::StepFiring}) {
         engine::Transform* root = steps->transform()->Find(name);
         if (!root) {
             errors.push_back({file, std::string("Steps/") + name, "", "missing step root"});
             continue;
         }
         if (!CommonUtility::GetChild<engine::Camera>(root))
-            errors.push_back({file, std::string("Steps/") + name, "", "a step root needs a direct child with a camera"});
+            errors.push_back(
+                {file, std::string("Steps/") + name, "", "a step root needs a direct child with a camera"});
     }
-    if (!always || !always->transform()->Find("Objects/ni")) errors.push_back({file, "Always", "", "missing \"Always/Objects/ni\""});
+    if (!always || !always->transform()->Find("Objects/ni"))
+        errors.push_back({file, "Always", "", "missing \"Always/Objects/ni\""});
 }
 }  // namespace
 
@@ -254,7 +262,8 @@ void CheckMainScene(ContentLibrary& lib, Errors& errors) {
 void CheckClipEvents(ContentLibrary& lib, Errors& errors) {
     const engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
     std::set<std::string> called;
-    auto checkObject = [&](engine::GameObject& object, const std::string& file, const std::string& path, auto& self) -> void {
+    auto checkObject = [&](engine::GameObject& object, const std::string& file, const std::string& path,
+                           auto& self) -> void {
         for (auto* animation : object.GetComponents<engine::Animation>()) {
             std::vector<const engine::AnimationClip*> clips;
             if (animation->clip) clips.push_back(animation->clip.get());
@@ -268,12 +277,14 @@ void CheckClipEvents(ContentLibrary& lib, Errors& errors) {
                     bool found = false;
                     for (auto& component : object.Components()) {
                         const engine::Component& c = *component;
-                        if (const engine::TypeInfo* info = registry.Find(typeid(c)); info && info->FindMethod(event.function))
+                        if (const engine::TypeInfo* info = registry.Find(typeid(c));
+                            info && info->FindMethod(event.function))
                             found = true;
                     }
                     if (!found)
                         errors.push_back({file, path, "Animation",
-                                          "clip '" + clip->name + "' calls '" + event.function + "', which no component of the object has"});
+                                          "clip '" + clip->name + "' calls '" + event.function +
+                                              "', which no component of the object has"});
                     if (event.time > clip->length)
                         errors.push_back({file, path, "Animation",
                                           "clip '" + clip->name + "' calls '" + event.function + "' after its end"});
@@ -284,17 +295,19 @@ void CheckClipEvents(ContentLibrary& lib, Errors& errors) {
     };
     for (const auto& name : lib.List(ContentKind::Scene)) {
         auto scene = lib.LoadScene(name);
-        for (auto& root : scene.value) checkObject(*root, lib.FindFile(ContentKind::Scene, name), root->name(), checkObject);
+        for (auto& root : scene.value)
+            checkObject(*root, lib.FindFile(ContentKind::Scene, name), root->name(), checkObject);
     }
     for (const auto& name : lib.List(ContentKind::Template)) {
         auto made = lib.InstantiateTemplate(name);
-        if (made.value) checkObject(*made.value, lib.FindFile(ContentKind::Template, name), made.value->name(), checkObject);
+        if (made.value)
+            checkObject(*made.value, lib.FindFile(ContentKind::Template, name), made.value->name(), checkObject);
     }
     // The tool takes input, strikes, and the wheel step starts, only when these are called.
     for (const char* needed : {"EnableFlat", "OnFlatDone", "OnMoveDone"})
         if (!called.contains(needed))
-            errors.push_back({lib.FolderPath(ContentKind::Clip), "", "", std::string("no clip calls '") + needed +
-                                                                           "': its step can never be played"});
+            errors.push_back({lib.FolderPath(ContentKind::Clip), "", "",
+                              std::string("no clip calls '") + needed + "': its step can never be played"});
 }
 
 void AddGameContentChecks() {

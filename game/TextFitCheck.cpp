@@ -45,7 +45,8 @@ struct Document {
     std::vector<std::unique_ptr<engine::GameObject>> roots;
 };
 
-void Walk(engine::GameObject& o, const std::string& path, const std::function<void(engine::GameObject&, const std::string&)>& visit) {
+void Walk(engine::GameObject& o, const std::string& path,
+          const std::function<void(engine::GameObject&, const std::string&)>& visit) {
     visit(o, path);
     for (auto& child : o.children()) Walk(*child, path + "/" + child->name(), visit);
 }
@@ -73,8 +74,8 @@ void PlaceOnScreen(Document& doc, bool isTemplate) {
 }
 
 // The settlement writes each band's name and money in the reader's language.
-void AddLedgerTexts(engine::GameObject& root, const std::vector<LevelConfig>& levels, const framework::Localization& dictionary,
-                    std::map<const engine::Text*, Candidates>& candidates) {
+void AddLedgerTexts(engine::GameObject& root, const std::vector<LevelConfig>& levels,
+                    const framework::Localization& dictionary, std::map<const engine::Text*, Candidates>& candidates) {
     for (auto* form : root.GetComponentsInChildren<SettlementForm>(true))
         for (const LevelConfig& level : levels)
             for (const LevelResultConfig& band : level.results)
@@ -117,7 +118,8 @@ struct Checker {
         }
         for (const auto& root : doc.roots)
             Walk(*root, root->name(), [&](engine::GameObject& o, const std::string& path) {
-                if (auto* text = o.GetComponent<engine::Text>()) MeasureLabel(doc, *text, TrimScreen(path), candidates[text]);
+                if (auto* text = o.GetComponent<engine::Text>())
+                    MeasureLabel(doc, *text, TrimScreen(path), candidates[text]);
             });
     }
 
@@ -129,7 +131,9 @@ struct Checker {
     void MeasureLabel(const Document& doc, const engine::Text& text, const std::string& path, const Candidates& c) {
         const bool fed = !c.keys.empty() || !c.written.empty();
         if (!fed && HasChinese(text.text)) {
-            errors.push_back({doc.file, path, "Text.text", "\"" + text.text + "\" is Chinese outside the dictionary: give the label a LocalizedText key"});
+            errors.push_back(
+                {doc.file, path, "Text.text",
+                 "\"" + text.text + "\" is Chinese outside the dictionary: give the label a LocalizedText key"});
             return;
         }
         const auto* rect = dynamic_cast<const engine::RectTransform*>(text.transform());
@@ -139,22 +143,30 @@ struct Checker {
         for (Language language : kLanguages) {
             std::vector<std::string> shown;
             for (const std::string& key : c.keys) {
-                if (const std::string* value = dictionary.GetRawString(language, key)) shown.push_back(*value);
-                else errors.push_back({doc.file, path, "LocalizedText.key", std::string("no ") + framework::LanguageName(language) + " text for '" + key + "'"});
+                if (const std::string* value = dictionary.GetRawString(language, key))
+                    shown.push_back(*value);
+                else
+                    errors.push_back(
+                        {doc.file, path, "LocalizedText.key",
+                         std::string("no ") + framework::LanguageName(language) + " text for '" + key + "'"});
             }
-            if (auto it = c.written.find(language); it != c.written.end()) shown.insert(shown.end(), it->second.begin(), it->second.end());
+            if (auto it = c.written.find(language); it != c.written.end())
+                shown.insert(shown.end(), it->second.begin(), it->second.end());
             if (!fed && !text.text.empty()) shown.push_back(text.text);
-            const float size = label ? label->FontSizeFor(framework::LanguageName(language), text.fontSize) : text.fontSize;
+            const float size =
+                label ? label->FontSizeFor(framework::LanguageName(language), text.fontSize) : text.fontSize;
             for (const std::string& s : shown) {
                 const engine::TextStyle style{size, text.alignment, text.lineSpacing, text.wrap};
                 const engine::TextNeeds needs = engine::MeasureText(font, engine::DecodeUtf8(s), style, box.x, box.y);
-                measured.push_back({doc.file, path, framework::LanguageName(language), s, needs.width, needs.height, box.x, box.y});
+                measured.push_back(
+                    {doc.file, path, framework::LanguageName(language), s, needs.width, needs.height, box.x, box.y});
             }
         }
     }
 };
 
-bool LoadDictionaries(engine::ContentLibrary& library, framework::Localization& dictionary, std::vector<ContentError>& errors) {
+bool LoadDictionaries(engine::ContentLibrary& library, framework::Localization& dictionary,
+                      std::vector<ContentError>& errors) {
     for (const std::string& name : library.List(ContentKind::Localization)) {
         std::string text, error;
         if (!library.ReadText(ContentKind::Localization, name, text, error)) {
@@ -187,7 +199,8 @@ std::vector<MeasuredText> MeasureContentTexts(engine::ContentLibrary& library, s
     const std::string fontFile = library.FindFile(ContentKind::Font, "MainFont");
     if (fontFile.empty()) {
         // Without it the game draws no text at all; the font of another content folder is no stand-in.
-        errors.push_back({library.Root() + "/fonts", "", "", "missing font 'MainFont': the game draws its texts with it"});
+        errors.push_back(
+            {library.Root() + "/fonts", "", "", "missing font 'MainFont': the game draws its texts with it"});
         return {};
     }
     std::string error;
@@ -218,12 +231,14 @@ std::vector<MeasuredText> MeasureContentTexts(engine::ContentLibrary& library, s
 }
 
 void CheckTextFit(engine::ContentLibrary& library, std::vector<ContentError>& errors) {
-    auto size = [](float w, float h) { return std::to_string(static_cast<int>(std::ceil(w))) + " x " + std::to_string(static_cast<int>(std::ceil(h))); };
+    auto size = [](float w, float h) {
+        return std::to_string(static_cast<int>(std::ceil(w))) + " x " + std::to_string(static_cast<int>(std::ceil(h)));
+    };
     for (const MeasuredText& m : MeasureContentTexts(library, errors))
         if (!m.Fits())
             errors.push_back({m.file, m.objectPath, "Text",
-                              m.language + " text \"" + m.text + "\" needs " + size(m.neededWidth, m.neededHeight) + ", has " +
-                                  size(m.boxWidth, m.boxHeight)});
+                              m.language + " text \"" + m.text + "\" needs " + size(m.neededWidth, m.neededHeight) +
+                                  ", has " + size(m.boxWidth, m.boxHeight)});
 }
 
 }  // namespace Kilnvale

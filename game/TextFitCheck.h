@@ -23,7 +23,8 @@ struct MeasuredText {
 // Every text of every form template and scene. Problems that stop a text being measured (no
 // font, a key with no text in a language, Chinese written into a label outside the dictionary)
 // go to `errors`.
-std::vector<MeasuredText> MeasureContentTexts(engine::ContentLibrary& library, std::vector<engine::ContentError>& errors);
+std::vector<MeasuredText> MeasureContentTexts(engine::ContentLibrary& library,
+                                              std::vector<engine::ContentError>& errors);
 
 // The content check: every text that does not fit, with what it needs and what it has.
 void CheckTextFit(engine::ContentLibrary& library, std::vector<engine::ContentError>& errors);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/content/ContentLibrary.h"
-#include "engine/core/EngineTypes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/shaping/ProbeAuthoring.h"

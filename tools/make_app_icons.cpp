@@ -48,7 +48,8 @@ Canvas Disc() {
     shadow.Fill(Circle(centre, centre + kMaster / 64, radius), kShadow);
     Composite(icon, Blur(shadow, kMaster / 80), 0, 0);
     icon.Fill(Circle(centre, centre, radius), kRim);
-    icon.Fill(Circle(centre, centre, radius - kMaster / 28), [](float, float y) { return Mix(kFillTop, kFillBottom, y / kMaster); });
+    icon.Fill(Circle(centre, centre, radius - kMaster / 28),
+              [](float, float y) { return Mix(kFillTop, kFillBottom, y / kMaster); });
     return icon;
 }
 
@@ -82,12 +83,14 @@ Canvas WebIcon(const Canvas& art, int size, bool maskable) {
     } else {
         const float radius = static_cast<float>(size / 5), rim = static_cast<float>(std::max(1, size / 48));
         icon.Fill(RoundBox(half, half, half, half, radius), kPaper);
-        icon.Fill(Subtract(RoundBox(half, half, half - rim, half - rim, radius - rim), RoundBox(half, half, half - 2 * rim, half - 2 * rim, radius - 2 * rim)),
+        icon.Fill(Subtract(RoundBox(half, half, half - rim, half - rim, radius - rim),
+                           RoundBox(half, half, half - 2 * rim, half - 2 * rim, radius - 2 * rim)),
                   kTheme);
     }
     const double box = size * (maskable ? 0.56 : 0.8);
     const double scale = box / std::max(art.Width(), art.Height());
-    const int w = std::max(1, static_cast<int>(std::lround(art.Width() * scale))), h = std::max(1, static_cast<int>(std::lround(art.Height() * scale)));
+    const int w = std::max(1, static_cast<int>(std::lround(art.Width() * scale))),
+              h = std::max(1, static_cast<int>(std::lround(art.Height() * scale)));
     Composite(icon, Resize(art, w, h), (size - w) / 2, (size - h) / 2 + size / 40);
     return icon;
 }
@@ -98,9 +101,11 @@ bool WebIcons(const std::filesystem::path& root, std::string& error) {
     const std::filesystem::path dir = root / "backends" / "web" / "page" / "icons";
     std::filesystem::create_directories(dir);
     for (const int size : kWebSizes)
-        if (!WebIcon(*art, size, false).Save((dir / ("icon-" + std::to_string(size) + ".png")).string(), error)) return false;
+        if (!WebIcon(*art, size, false).Save((dir / ("icon-" + std::to_string(size) + ".png")).string(), error))
+            return false;
     for (const int size : kMaskableSizes)
-        if (!WebIcon(*art, size, true).Save((dir / ("maskable-" + std::to_string(size) + ".png")).string(), error)) return false;
+        if (!WebIcon(*art, size, true).Save((dir / ("maskable-" + std::to_string(size) + ".png")).string(), error))
+            return false;
     return WebIcon(*art, kAppleTouchSize, true).Save((dir / "apple-touch-icon.png").string(), error);
 }
 

@@ -32,11 +32,18 @@ bool MakeKiln(const engine::FontFace& font, const std::filesystem::path& dir) {
     ok = Write(ft::RingPlate(), dir / "ring_plate.png") && ok;
     ok = Write(ft::TipPanel(), dir / "tip_panel.png") && ok;
     // Background 0 goes with the good result, background 1 with the perfect and the cracked ones.
-    ok = Write(ft::ResultBanner(ft::Hex(0xf4b04a), ft::Hex(0xd8752a), ft::Hex(0xa9531d), ft::Hex(0xfff1c4)), dir / "result_bg_0.png") && ok;
-    ok = Write(ft::ResultBanner(ft::Hex(0xc7402d), ft::Hex(0x861d18), ft::Hex(0x5e1411), ft::Hex(0xf6cd72)), dir / "result_bg_1.png") && ok;
-    const ft::WordStyle gold{ft::Hex(0xfff6c2), ft::Hex(0xffbf2e), ft::Hex(0x5a2106), 7.0f, ft::Hex(0x000000, 0.45f), 6.0f, 6.0f, 1.5f};
-    const ft::WordStyle cream{ft::Hex(0xffffff), ft::Hex(0xffdca6), ft::Hex(0x6b2c0c), 7.0f, ft::Hex(0x000000, 0.45f), 6.0f, 6.0f, 1.5f};
-    const ft::WordStyle ash{ft::Hex(0xefebe7), ft::Hex(0x9e958e), ft::Hex(0x241e1b), 7.0f, ft::Hex(0x000000, 0.5f), 6.0f, 6.0f, 1.5f};
+    ok = Write(ft::ResultBanner(ft::Hex(0xf4b04a), ft::Hex(0xd8752a), ft::Hex(0xa9531d), ft::Hex(0xfff1c4)),
+               dir / "result_bg_0.png") &&
+         ok;
+    ok = Write(ft::ResultBanner(ft::Hex(0xc7402d), ft::Hex(0x861d18), ft::Hex(0x5e1411), ft::Hex(0xf6cd72)),
+               dir / "result_bg_1.png") &&
+         ok;
+    const ft::WordStyle gold{
+        ft::Hex(0xfff6c2), ft::Hex(0xffbf2e), ft::Hex(0x5a2106), 7.0f, ft::Hex(0x000000, 0.45f), 6.0f, 6.0f, 1.5f};
+    const ft::WordStyle cream{
+        ft::Hex(0xffffff), ft::Hex(0xffdca6), ft::Hex(0x6b2c0c), 7.0f, ft::Hex(0x000000, 0.45f), 6.0f, 6.0f, 1.5f};
+    const ft::WordStyle ash{
+        ft::Hex(0xefebe7), ft::Hex(0x9e958e), ft::Hex(0x241e1b), 7.0f, ft::Hex(0x000000, 0.5f), 6.0f, 6.0f, 1.5f};
     const ft::WordStyle small{ft::Hex(0xfff4dc), ft::Hex(0xfff4dc), ft::Hex(0x3d1a08), 3.0f, ft::Hex(0, 0), 0, 1, 0.6f};
     // Result, title, grade and badge words are the game's text in the reader's language, drawn
     // over these pictures; the pictures keep their shapes and colours.
@@ -56,10 +63,12 @@ bool MakeSettlement(const engine::FontFace& font, const std::filesystem::path& d
     bool ok = Write(ft::Frame(plain), dir / "frame_bg.png");
     ok = Write(ft::Frame(spoiled), dir / "failed_bg.png") && ok;
 
-    const ft::WordStyle ink{ft::Hex(0x7a3d1c), ft::Hex(0x4d2410), ft::Hex(0xf4d49a), 3.0f, ft::Hex(0x5a2e14, 0.25f), 5.0f, 6.0f, 1.5f};
+    const ft::WordStyle ink{
+        ft::Hex(0x7a3d1c), ft::Hex(0x4d2410), ft::Hex(0xf4d49a), 3.0f, ft::Hex(0x5a2e14, 0.25f), 5.0f, 6.0f, 1.5f};
     const ft::WordStyle inkSmall{ft::Hex(0x9a6644), ft::Hex(0x9a6644), ft::Hex(0, 0), 0.0f, ft::Hex(0, 0), 0, 1, 0.4f};
     ok = Write(ft::Title(font, "", "", ink, inkSmall, ft::Hex(0xc49164)), dir / "title.png") && ok;
-    const ft::WordStyle ashInk{ft::Hex(0x5b534e), ft::Hex(0x2f2926), ft::Hex(0xe9e4de), 3.0f, ft::Hex(0x000000, 0.25f), 5.0f, 6.0f, 1.5f};
+    const ft::WordStyle ashInk{
+        ft::Hex(0x5b534e), ft::Hex(0x2f2926), ft::Hex(0xe9e4de), 3.0f, ft::Hex(0x000000, 0.25f), 5.0f, 6.0f, 1.5f};
     const ft::WordStyle ashSmall{ft::Hex(0x6f6660), ft::Hex(0x6f6660), ft::Hex(0, 0), 0.0f, ft::Hex(0, 0), 0, 1, 0.4f};
     ok = Write(ft::Title(font, "", "", ashInk, ashSmall, ft::Hex(0x8d837c)), dir / "failed_title.png") && ok;
     ok = Write(ft::Title(font, "", "", ashInk, ashSmall, ft::Hex(0x8d837c)), dir / "reject_title.png") && ok;
@@ -68,8 +77,11 @@ bool MakeSettlement(const engine::FontFace& font, const std::filesystem::path& d
     struct Grade {
         unsigned top, bottom, dark;
     };
-    const Grade grades[] = {{0x9a908a, 0x6c635e, 0x3a3330}, {0xc08a5a, 0x94602f, 0x4a2a10}, {0x6cb487, 0x3f8a5e, 0x1d4a30},
-                            {0x6f8fd6, 0x4560a8, 0x1f2d5c}, {0xffd25e, 0xe0961c, 0x6a3a05}};
+    const Grade grades[] = {{0x9a908a, 0x6c635e, 0x3a3330},
+                            {0xc08a5a, 0x94602f, 0x4a2a10},
+                            {0x6cb487, 0x3f8a5e, 0x1d4a30},
+                            {0x6f8fd6, 0x4560a8, 0x1f2d5c},
+                            {0xffd25e, 0xe0961c, 0x6a3a05}};
     for (int i = 0; i < 5; ++i) {
         const Grade& g = grades[i];
         ok = Write(ft::GradePlaque(font, "", "", ft::Hex(g.top), ft::Hex(g.bottom), ft::Hex(g.dark), i == 4),

@@ -18,14 +18,16 @@
 namespace {
 
 void PrintUsage(std::FILE* to) {
-    std::fprintf(to, "usage: make_sounds [--out DIR] [NAME...]\n  writes 16-bit mono %d Hz WAV files, by default into content/sounds\n",
+    std::fprintf(to,
+                 "usage: make_sounds [--out DIR] [NAME...]\n  writes 16-bit mono %d Hz WAV files, by default into "
+                 "content/sounds\n",
                  sounds::kSampleRate);
 }
 
 void PrintWritten(const sounds::SoundRecipe& recipe, const sounds::WrittenSound& written) {
     const sounds::SoundStats& s = written.stats;
-    std::printf("%-34s %8zu bytes  %6.3f s  peak %5.1f dBFS  rms %5.1f dBFS", written.path.string().c_str(), written.bytes,
-                s.seconds, s.peakDb, s.rmsDb);
+    std::printf("%-34s %8zu bytes  %6.3f s  peak %5.1f dBFS  rms %5.1f dBFS", written.path.string().c_str(),
+                written.bytes, s.seconds, s.peakDb, s.rmsDb);
     if (recipe.loop)
         std::printf("  loop: seam step %.4f (tail steps up to %.4f), last/first 50 ms %5.1f / %5.1f dB", s.seamStep,
                     s.tailStep, s.tailRmsDb, s.headRmsDb);

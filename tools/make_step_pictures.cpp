@@ -20,8 +20,9 @@ namespace {
 using Profile = std::vector<std::pair<double, double>>;  // (height, x), sorted by height
 
 // The target outline the wheel scores against, left and right of the axis at x = 2.668.
-const Profile kLeft = {{0.0817, 2.5664}, {0.0941, 2.5446}, {0.1065, 2.5301}, {0.1190, 2.5227}, {0.1315, 2.5199}, {0.1440, 2.5209},
-                       {0.1566, 2.5253}, {0.1692, 2.5331}, {0.1819, 2.5446}, {0.1947, 2.5572}, {0.2072, 2.5583}};
+const Profile kLeft = {{0.0817, 2.5664}, {0.0941, 2.5446}, {0.1065, 2.5301}, {0.1190, 2.5227},
+                       {0.1315, 2.5199}, {0.1440, 2.5209}, {0.1566, 2.5253}, {0.1692, 2.5331},
+                       {0.1819, 2.5446}, {0.1947, 2.5572}, {0.2072, 2.5583}};
 const Profile kRight = {{0.0761, 2.7560}, {0.0831, 2.7723}, {0.0902, 2.7848}, {0.0973, 2.7947}, {0.1044, 2.8031},
                         {0.1115, 2.8086}, {0.1186, 2.8128}, {0.1257, 2.8148}, {0.1329, 2.8157}, {0.1401, 2.8155},
                         {0.1473, 2.8138}, {0.1546, 2.8114}, {0.1618, 2.8075}, {0.1691, 2.8025}, {0.1765, 2.7968},
@@ -119,11 +120,16 @@ int Run(int argc, char** argv) {
         ++failures;
     };
     for (const auto& design : all) {
-        const nlohmann::json target = design.doc.contains("pictures") ? design.doc["pictures"].value("target", nlohmann::json()) : nlohmann::json();
+        const nlohmann::json target = design.doc.contains("pictures")
+                                          ? design.doc["pictures"].value("target", nlohmann::json())
+                                          : nlohmann::json();
         Bytes body{}, rim{};
-        if (!target.is_object() || !target.value("picture", nlohmann::json()).is_string() || !ReadBytes(target.value("body", nlohmann::json()), body) ||
+        if (!target.is_object() || !target.value("picture", nlohmann::json()).is_string() ||
+            !ReadBytes(target.value("body", nlohmann::json()), body) ||
             !ReadBytes(target.value("rim", nlohmann::json()), rim)) {
-            std::fprintf(stderr, "make_step_pictures: %s: pictures.target needs a \"picture\" name and \"body\" and \"rim\" as [r, g, b, a] bytes\n",
+            std::fprintf(stderr,
+                         "make_step_pictures: %s: pictures.target needs a \"picture\" name and \"body\" and \"rim\" as "
+                         "[r, g, b, a] bytes\n",
                          design.file.c_str());
             return 1;
         }

@@ -84,7 +84,8 @@ void OptionCard(const std::filesystem::path& dir) {
 void OptionGlow(const std::filesystem::path& dir) {
     Canvas c(300, 300);
     Shape frame = RoundBox(150, 148, 124, 124, 44);
-    for (int i = 6; i >= 1; --i) c.Fill(Grow(frame, static_cast<float>(i) * 2.5f), (WithAlpha(kGoldLight, 0.07f)), 3.0f);
+    for (int i = 6; i >= 1; --i)
+        c.Fill(Grow(frame, static_cast<float>(i) * 2.5f), (WithAlpha(kGoldLight, 0.07f)), 3.0f);
     c.Fill(Subtract(frame, Grow(frame, -9.0f)), VGrad(kGoldLight, kGold, 20, 280));
     Save(c, dir / "option_glow.png");
 }
@@ -158,7 +159,8 @@ void PressButton(const std::filesystem::path& dir, const engine::FontFace& font,
     Shape outer = Circle(cx, cy, 138);
     Shape face = Circle(cx, cy, pressed ? 108 : 112);
     Shadow(c, outer, pressed ? 6.0f : 12.0f, pressed ? 0.2f : 0.3f, pressed ? 2.0f : 6.0f);
-    c.Fill(outer, VGrad(pressed ? Scaled(kWood, 0.85f) : Scaled(kWood, 1.08f), pressed ? Scaled(kBrown, 0.85f) : kBrown, 10, 290));
+    c.Fill(outer, VGrad(pressed ? Scaled(kWood, 0.85f) : Scaled(kWood, 1.08f), pressed ? Scaled(kBrown, 0.85f) : kBrown,
+                        10, 290));
     c.Fill(Ring(cx, cy, 126, 3), (WithAlpha(kGoldLight, pressed ? 0.25f : 0.45f)));
     c.Fill(face, VGrad(pressed ? Hex(0xE6CFB6) : kCard, pressed ? Hex(0xD6BB9E) : kPaperDeep, 40, 260));
     if (pressed) c.Fill(Subtract(face, Moved(face, 0, 10)), (WithAlpha(kShadow, 0.25f)), 6.0f);
@@ -221,7 +223,8 @@ void ResultBackground(const std::filesystem::path& dir, int index) {
     Save(c, dir / ("result_bg_" + std::to_string(index) + ".png"));
 }
 
-void ResultWord(const std::filesystem::path& dir, const engine::FontFace& font, const std::string& name, const std::string& text) {
+void ResultWord(const std::filesystem::path& dir, const engine::FontFace& font, const std::string& name,
+                const std::string& text) {
     Canvas c(560, 150);
     TextField glyphs(font, kSealPadding);
     glyphs.Line(text, 100, 280, 74, 8);

@@ -51,7 +51,8 @@ struct Part {
 
 class Content {
 public:
-    Content(std::filesystem::path dir, std::map<std::string, V3> iconColours) : dir_(std::move(dir)), iconColours_(std::move(iconColours)) {}
+    Content(std::filesystem::path dir, std::map<std::string, V3> iconColours)
+        : dir_(std::move(dir)), iconColours_(std::move(iconColours)) {}
 
     std::optional<nlohmann::json> Document(const std::string& rel, std::string& error) const {
         std::ifstream in(dir_ / rel);
@@ -85,7 +86,8 @@ public:
         if (!doc) return false;
         std::vector<double> c{0.8, 0.8, 0.8};
         const auto colour = (*doc).value("colors", nlohmann::json::object()).value("_Color", nlohmann::json());
-        if (colour.is_array() && colour.size() >= 3 && colour[0].is_number() && colour[1].is_number() && colour[2].is_number())
+        if (colour.is_array() && colour.size() >= 3 && colour[0].is_number() && colour[1].is_number() &&
+            colour[2].is_number())
             c = {colour[0].get<double>(), colour[1].get<double>(), colour[2].get<double>()};
         out = {c[0], c[1], c[2]};
         const auto texture = (*doc).value("textures", nlohmann::json::object()).value("_MainTex", nlohmann::json());
@@ -121,8 +123,8 @@ V3 ReadVec(const nlohmann::json& t, const char* key, V3 fallback) {
 }
 
 // Triangles of `o` and its descendants in the part's frame (the part's own transform left out).
-bool Gather(const Content& content, const nlohmann::json& o, std::vector<Transform> chain, std::vector<Part>& out, bool top,
-            std::string& error) {
+bool Gather(const Content& content, const nlohmann::json& o, std::vector<Transform> chain, std::vector<Part>& out,
+            bool top, std::string& error) {
     if (!top) {
         const auto t = o.value("transform", nlohmann::json::object());
         chain.push_back({ReadVec(t, "position", {}), ReadVec(t, "rotation", {}), ReadVec(t, "scale", {1, 1, 1})});
@@ -130,8 +132,10 @@ bool Gather(const Content& content, const nlohmann::json& o, std::vector<Transfo
     std::string mesh, material;
     for (const auto& c : o.value("components", nlohmann::json::array())) {
         if (!c.is_object()) continue;
-        if (c.value("type", "") == "MeshFilter" && c.value("sharedMesh", nlohmann::json()).is_string()) mesh = c["sharedMesh"];
-        if (c.value("type", "") == "MeshRenderer" && c.value("material", nlohmann::json()).is_string()) material = c["material"];
+        if (c.value("type", "") == "MeshFilter" && c.value("sharedMesh", nlohmann::json()).is_string())
+            mesh = c["sharedMesh"];
+        if (c.value("type", "") == "MeshRenderer" && c.value("material", nlohmann::json()).is_string())
+            material = c["material"];
     }
     if (!mesh.empty() && !material.empty()) {
         Part part;
@@ -141,7 +145,9 @@ bool Gather(const Content& content, const nlohmann::json& o, std::vector<Transfo
         out.push_back(std::move(part));
     }
     for (const auto& child : o.value("children", nlohmann::json::array()))
-        if (child.is_object() && child.value("name", "") != "probe" && !Gather(content, child, chain, out, false, error)) return false;
+        if (child.is_object() && child.value("name", "") != "probe" &&
+            !Gather(content, child, chain, out, false, error))
+            return false;
     return true;
 }
 
@@ -149,9 +155,12 @@ struct Screen {
     double x, y, z, keep;
 };
 
-void Rasterize(const Screen& a, const Screen& b, const Screen& c, const V3& fill, std::vector<double>& depth, std::vector<std::optional<V3>>& colour, int n) {
-    const int x0 = std::max(0, static_cast<int>(std::min({a.x, b.x, c.x}))), x1 = std::min(n - 1, static_cast<int>(std::max({a.x, b.x, c.x})) + 1);
-    const int y0 = std::max(0, static_cast<int>(std::min({a.y, b.y, c.y}))), y1 = std::min(n - 1, static_cast<int>(std::max({a.y, b.y, c.y})) + 1);
+void Rasterize(const Screen& a, const Screen& b, const Screen& c, const V3& fill, std::vector<double>& depth,
+               std::vector<std::optional<V3>>& colour, int n) {
+    const int x0 = std::max(0, static_cast<int>(std::min({a.x, b.x, c.x}))),
+              x1 = std::min(n - 1, static_cast<int>(std::max({a.x, b.x, c.x})) + 1);
+    const int y0 = std::max(0, static_cast<int>(std::min({a.y, b.y, c.y}))),
+              y1 = std::min(n - 1, static_cast<int>(std::max({a.y, b.y, c.y})) + 1);
     const double area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (std::fabs(area) < 1e-12) return;
     for (int y = y0; y <= y1; ++y) {
@@ -164,7 +173,8 @@ void Rasterize(const Screen& a, const Screen& b, const Screen& c, const V3& fill
             if (w0 < 0 || w1 < 0 || w2 < 0) continue;
             if (w0 * a.keep + w1 * b.keep + w2 * c.keep < 0.0) continue;
             const double z = w0 * a.z + w1 * b.z + w2 * c.z;
-            const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(n) + static_cast<std::size_t>(x);
+            const std::size_t i =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(n) + static_cast<std::size_t>(x);
             if (z < depth[i]) {
                 depth[i] = z;
                 colour[i] = fill;
@@ -175,14 +185,18 @@ void Rasterize(const Screen& a, const Screen& b, const Screen& c, const V3& fill
 
 // Square dilation of a coverage mask by r pixels.
 std::vector<bool> Dilate(const std::vector<bool>& mask, int n, int r) {
-    const auto at = [n](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(n) + static_cast<std::size_t>(x); };
+    const auto at = [n](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(n) + static_cast<std::size_t>(x);
+    };
     std::vector<bool> rows(mask.size()), out(mask.size());
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x)
-            for (int k = std::max(0, x - r); k <= std::min(n - 1, x + r) && !rows[at(x, y)]; ++k) rows[at(x, y)] = mask[at(k, y)];
+            for (int k = std::max(0, x - r); k <= std::min(n - 1, x + r) && !rows[at(x, y)]; ++k)
+                rows[at(x, y)] = mask[at(k, y)];
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y)
-            for (int k = std::max(0, y - r); k <= std::min(n - 1, y + r) && !out[at(x, y)]; ++k) out[at(x, y)] = rows[at(x, k)];
+            for (int k = std::max(0, y - r); k <= std::min(n - 1, y + r) && !out[at(x, y)]; ++k)
+                out[at(x, y)] = rows[at(x, k)];
     return out;
 }
 
@@ -213,7 +227,9 @@ paint::Canvas Render(const std::vector<Part>& parts, const std::string& part) {
     std::vector<std::optional<V3>> colour(depth.size());
     for (const auto& p : parts) {
         std::vector<Screen> sp;
-        for (const auto& v : p.vertices) sp.push_back({(Dot(v, right) - cx) * scale + n / 2.0, n / 2.0 - (Dot(v, up) - cy) * scale, Dot(v, forward), keep(v)});
+        for (const auto& v : p.vertices)
+            sp.push_back({(Dot(v, right) - cx) * scale + n / 2.0, n / 2.0 - (Dot(v, up) - cy) * scale, Dot(v, forward),
+                          keep(v)});
         for (std::size_t t = 0; t + 2 < p.triangles.size(); t += 3) {
             const auto ia = static_cast<std::size_t>(p.triangles[t]), ib = static_cast<std::size_t>(p.triangles[t + 1]),
                        ic = static_cast<std::size_t>(p.triangles[t + 2]);
@@ -221,11 +237,13 @@ paint::Canvas Render(const std::vector<Part>& parts, const std::string& part) {
             V3 normal = Cross(p.vertices[ib] - p.vertices[ia], p.vertices[ic] - p.vertices[ia]);
             if (Dot(normal, normal) < 1e-20) continue;
             normal = Norm(normal);
-            if (Dot(normal, forward) > 0) normal = {-normal.x, -normal.y, -normal.z};  // seen from behind: lit as its front
+            if (Dot(normal, forward) > 0)
+                normal = {-normal.x, -normal.y, -normal.z};  // seen from behind: lit as its front
             const double lambert = std::max(0.0, Dot(normal, light));
             const double rim = 1.0 - std::fabs(Dot(normal, forward));
             const double shade = 0.42 + 0.68 * lambert - 0.12 * rim;
-            const V3 fill{std::min(1.0, p.colour.x * shade), std::min(1.0, p.colour.y * shade), std::min(1.0, p.colour.z * shade)};
+            const V3 fill{std::min(1.0, p.colour.x * shade), std::min(1.0, p.colour.y * shade),
+                          std::min(1.0, p.colour.z * shade)};
             Rasterize(sp[ia], sp[ib], sp[ic], fill, depth, colour, n);
         }
     }
@@ -240,7 +258,8 @@ paint::Canvas Render(const std::vector<Part>& parts, const std::string& part) {
             int k = 0, edge = 0;
             for (int dy = 0; dy < kSupersample; ++dy)
                 for (int dx = 0; dx < kSupersample; ++dx) {
-                    const std::size_t i = static_cast<std::size_t>(y * kSupersample + dy) * n + static_cast<std::size_t>(x * kSupersample + dx);
+                    const std::size_t i = static_cast<std::size_t>(y * kSupersample + dy) * n +
+                                          static_cast<std::size_t>(x * kSupersample + dx);
                     if (colour[i]) {
                         acc = acc + *colour[i];
                         ++k;
@@ -249,7 +268,8 @@ paint::Canvas Render(const std::vector<Part>& parts, const std::string& part) {
                     }
                 }
             if (k) {
-                out.At(x, y) = {static_cast<float>(acc.x / k), static_cast<float>(acc.y / k), static_cast<float>(acc.z / k), static_cast<float>(k / total)};
+                out.At(x, y) = {static_cast<float>(acc.x / k), static_cast<float>(acc.y / k),
+                                static_cast<float>(acc.z / k), static_cast<float>(k / total)};
                 if (edge) out.Blend(x, y, outline, static_cast<float>(edge / total));
             } else if (edge) {
                 out.At(x, y) = paint::WithAlpha(outline, static_cast<float>(0.85 * edge / total));
@@ -289,7 +309,8 @@ int Run(int argc, char** argv) {
     const Content content(contentDir, iconColours);
     int count = 0;
     for (const auto& d : all) {
-        if (!d.doc.value("name", nlohmann::json()).is_string() || !d.doc.value("template", nlohmann::json()).is_string())
+        if (!d.doc.value("name", nlohmann::json()).is_string() ||
+            !d.doc.value("template", nlohmann::json()).is_string())
             return fail(d.file + ": a design needs a \"name\" and a \"template\"");
         const std::string theme = d.doc["name"], templateName = d.doc["template"];
         const auto doc = content.Document("templates/Entities/" + templateName + ".json", error);

@@ -30,7 +30,9 @@ bool ReadRgb(const nlohmann::json& v, Rgb& out) {
     return true;
 }
 
-paint::Rgba Opaque(const Rgb& c, float k) { return {std::min(1.0f, c[0] * k), std::min(1.0f, c[1] * k), std::min(1.0f, c[2] * k), 1.0f}; }
+paint::Rgba Opaque(const Rgb& c, float k) {
+    return {std::min(1.0f, c[0] * k), std::min(1.0f, c[1] * k), std::min(1.0f, c[2] * k), 1.0f};
+}
 
 // Meridian stripes (a watermelon's): u runs round the body, so stripes vary with x.
 bool Stripes(paint::Canvas& img, const nlohmann::json& p, std::string& error) {
@@ -54,7 +56,8 @@ bool Stripes(paint::Canvas& img, const nlohmann::json& p, std::string& error) {
             const float width = baseWidth + 0.05f * std::sin(v * kPi * 7.0f + nearest);
             const float t = std::clamp((width - d) / 0.04f + 0.5f, 0.0f, 1.0f);
             const float speck = 0.9f + 0.2f * Noise(u * 64, v * 32, 3, 64);
-            const Rgb c{light[0] * (1 - t) + dark[0] * t, light[1] * (1 - t) + dark[1] * t, light[2] * (1 - t) + dark[2] * t};
+            const Rgb c{light[0] * (1 - t) + dark[0] * t, light[1] * (1 - t) + dark[1] * t,
+                        light[2] * (1 - t) + dark[2] * t};
             img.At(x, y) = Opaque(c, speck);
         }
     return true;
@@ -65,8 +68,10 @@ bool Blotches(paint::Canvas& img, const nlohmann::json& p, std::string& error) {
     Rgb ground{}, blotch{}, band{}, flower{};
     std::vector<std::array<float, 2>> flowers;
     const nlohmann::json f = p.value("flowers", nlohmann::json());
-    bool ok = ReadRgb(p.value("ground", nlohmann::json()), ground) && ReadRgb(p.value("blotch", nlohmann::json()), blotch) &&
-              ReadRgb(p.value("band", nlohmann::json()), band) && ReadRgb(p.value("flower", nlohmann::json()), flower) && f.is_array();
+    bool ok = ReadRgb(p.value("ground", nlohmann::json()), ground) &&
+              ReadRgb(p.value("blotch", nlohmann::json()), blotch) &&
+              ReadRgb(p.value("band", nlohmann::json()), band) &&
+              ReadRgb(p.value("flower", nlohmann::json()), flower) && f.is_array();
     if (ok)
         for (const auto& at : f) {
             if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number()) {
@@ -82,12 +87,14 @@ bool Blotches(paint::Canvas& img, const nlohmann::json& p, std::string& error) {
     const float w = static_cast<float>(img.Width()), h = static_cast<float>(img.Height());
     for (int y = 0; y < img.Height(); ++y)
         for (int x = 0; x < img.Width(); ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / w, v = 1.0f - (static_cast<float>(y) + 0.5f) / h;  // v = 0 at the foot
+            const float u = (static_cast<float>(x) + 0.5f) / w,
+                        v = 1.0f - (static_cast<float>(y) + 0.5f) / h;  // v = 0 at the foot
             Rgb c = Noise(u * 18, v * 9, 11, 18) > 0.68f ? blotch : ground;
             const float wave = 0.3f + 0.035f * std::sin(u * kPi * 2 * 5) + 0.015f * std::sin(u * kPi * 2 * 13 + 1.0f);
             if (v < wave) c = v > wave - 0.02f ? Rgb{band[0] * 0.85f, band[1] * 0.85f, band[2] * 0.85f} : band;
             for (const auto& [lu, lv] : flowers) {
-                const float du = std::min(std::fabs(u - lu), 1 - std::fabs(u - lu)) * 2.0f;  // the texture spans twice the height
+                const float du =
+                    std::min(std::fabs(u - lu), 1 - std::fabs(u - lu)) * 2.0f;  // the texture spans twice the height
                 if (du * du + (v - lv) * (v - lv) < 0.05f * 0.05f) c = flower;
             }
             img.At(x, y) = Opaque(c, 0.93f + 0.12f * Noise(u * 70, v * 35, 5, 70));
@@ -101,7 +108,8 @@ paint::Canvas Hole() {
     paint::Canvas img(n, n);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1,
+                        dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
             const float d = std::hypot(dx, dy);
             if (d > 1.0f) continue;
             if (d < 0.7f) {
@@ -119,8 +127,8 @@ bool BodyTexture(const std::string& name, const nlohmann::json& p, paint::Canvas
     int w = 256, h = 128;
     if (p.contains("size")) {
         const auto& s = p["size"];
-        if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer() || !s[1].is_number_integer() || s[0].get<int>() < 1 ||
-            s[1].get<int>() < 1 || s[0].get<int>() > 4096 || s[1].get<int>() > 4096) {
+        if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer() || !s[1].is_number_integer() ||
+            s[0].get<int>() < 1 || s[1].get<int>() < 1 || s[0].get<int>() > 4096 || s[1].get<int>() > 4096) {
             error = "texture '" + name + "': \"size\" is [width, height] in pixels, 1 to 4096";
             return false;
         }

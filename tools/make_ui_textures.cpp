@@ -19,7 +19,8 @@ namespace {
 // The design's "menu" picture; false with the reason when it is incomplete.
 bool ReadMenuTeapot(const designs::Design& design, ui_textures::MenuTeapot& out, std::string& error) {
     const nlohmann::json* p = nullptr;
-    if (design.doc.contains("pictures") && design.doc["pictures"].is_object() && design.doc["pictures"].contains("menu"))
+    if (design.doc.contains("pictures") && design.doc["pictures"].is_object() &&
+        design.doc["pictures"].contains("menu"))
         p = &design.doc["pictures"]["menu"];
     if (!p || !p->is_object() || !(*p).contains("picture") || !(*p)["picture"].is_string()) {
         error = design.file + ": pictures.menu needs a \"picture\" name";
@@ -31,7 +32,8 @@ bool ReadMenuTeapot(const designs::Design& design, ui_textures::MenuTeapot& out,
             error = design.file + ": pictures.menu." + key + " is not a \"#RRGGBB\" colour";
             return false;
         }
-    out.pattern = p->value("pattern", nlohmann::json("")).is_string() ? p->value("pattern", std::string()) : std::string();
+    out.pattern =
+        p->value("pattern", nlohmann::json("")).is_string() ? p->value("pattern", std::string()) : std::string();
     out.knob = p->value("knob", nlohmann::json("")).is_string() ? p->value("knob", std::string()) : std::string();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "framework/core/TypeName.h"
 #include "framework/runtime/FsmComponent.h"
 #include "framework/runtime/ProcedureComponent.h"
+#include "game/finishing/CustomScaleButton.h"
 #include "game/flow/CommonGame.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepManager.h"
@@ -15,7 +16,6 @@
 #include "game/shaping/Pottery.h"
 #include "game/shaping/ProbesMatcher.h"
 #include "game/shaping/WheelLayout.h"
-#include "game/finishing/CustomScaleButton.h"
 #include "game/teapot/CompForm.h"
 #include "game/teapot/DigHole.h"
 #include "game/teapot/Hole.h"
@@ -25,9 +25,9 @@
 namespace app {
 
 namespace {
-using Kilnvale::GameEntry;
 using engine::Vec2;
 using engine::Vec3;
+using Kilnvale::GameEntry;
 
 std::string Short(const std::string& name) {
     const auto colon = name.rfind(':');
@@ -81,7 +81,8 @@ void AutoplayBot::Decide() {
         if (!GameEntry::Step || !ScreenPoints::FindActive("MenuForm/StartButton")) return script_.Wait(0.1f);
         if (const int levels = GameEntry::Step->LevelCount(); options_.level >= levels) {
             failure_ = "--level " + std::to_string(options_.level) + ": no such level (" +
-                       (levels > 0 ? "the levels are 0 to " + std::to_string(levels - 1) : std::string("the content has none")) +
+                       (levels > 0 ? "the levels are 0 to " + std::to_string(levels - 1)
+                                   : std::string("the content has none")) +
                        ")";
             return;
         }
@@ -154,7 +155,9 @@ void AutoplayBot::Throw() {
     Kilnvale::Pottery* pottery = GameEntry::Step->GetPottery();
     auto* matcher = pottery ? pottery->gameObject()->GetComponent<Kilnvale::ProbesMatcher>() : nullptr;
     if (!pottery || !matcher || !pottery->GetMesh()) return script_.Wait(0.1f);
-    const int target = options_.skill == AutoplayOptions::Skill::Best ? 100 : options_.skill == AutoplayOptions::Skill::Good ? 85 : 12;
+    const int target = options_.skill == AutoplayOptions::Skill::Best   ? 100
+                       : options_.skill == AutoplayOptions::Skill::Good ? 85
+                                                                        : 12;
     if (throwing_) {
         // Keep dragging outwards a little each frame until the outline is reached.
         if (matcher->LastPercent() >= target || throwFrames_ > 140) {
@@ -176,7 +179,8 @@ void AutoplayBot::Throw() {
     if (throwFrames_ >= 1000) return script_.Wait(0.2f);
     Vec2 touch;
     const float a = 0.5f;  // a little right of the front, so the drag outwards is clearly sideways
-    const Vec3 onWall{Kilnvale::WheelLayout::kAxisX + std::sin(a) * 0.1f, Kilnvale::WheelLayout::kTargetTouchY, -std::cos(a) * 0.1f};
+    const Vec3 onWall{Kilnvale::WheelLayout::kAxisX + std::sin(a) * 0.1f, Kilnvale::WheelLayout::kTargetTouchY,
+                      -std::cos(a) * 0.1f};
     if (!ScreenPoints::OfWorld(onWall, touch)) return script_.Wait(0.1f);
     script_.Press(At(touch));
     throwing_ = true;
@@ -244,13 +248,15 @@ void AutoplayBot::Fire() {
     engine::GameObject* ring = ScreenPoints::FindActive("FiringForm/ScaleButton");
     auto* scale = ring ? ring->GetComponent<Kilnvale::CustomScaleButton>() : nullptr;
     if (!firingStarted_) {
-        if (TapUi("FiringForm/StartBtn", 0.5f)) firingStarted_ = true;
-        else script_.Wait(0.2f);
+        if (TapUi("FiringForm/StartBtn", 0.5f))
+            firingStarted_ = true;
+        else
+            script_.Wait(0.2f);
         return;
     }
     if (!scale || !scale->running || !scale->hit) return script_.Wait(1.0f / 60.0f);
     const float s = scale->hit->transform()->localScale().x;
-    const bool now = options_.firing == AutoplayOptions::Firing::Low ? s < 0.95f
+    const bool now = options_.firing == AutoplayOptions::Firing::Low   ? s < 0.95f
                      : options_.firing == AutoplayOptions::Firing::Mid ? s < 0.72f
                                                                        : false;
     if (now) {

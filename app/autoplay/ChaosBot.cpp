@@ -17,7 +17,7 @@ namespace {
 using Kilnvale::GameEntry;
 
 // The order in which a game gets further.
-constexpr std::array<const char*, 8> kProgress = {"menu",     "FlatState",   "DeformState", "DigHoleState",
+constexpr std::array<const char*, 8> kProgress = {"menu",      "FlatState", "DeformState", "DigHoleState",
                                                   "CompState", "SealState", "FiringState", "SettlementState"};
 
 std::string CurrentState() {
@@ -85,7 +85,8 @@ void ChaosBot::Mischief(engine::Engine& engine) {
     } else if (roll < 23) {  // the other language
         if (GameEntry::Localization) {
             const bool chinese = GameEntry::Localization->GetLanguage() == framework::Language::ChineseSimplified;
-            GameEntry::Localization->SetLanguage(chinese ? framework::Language::English : framework::Language::ChineseSimplified);
+            GameEntry::Localization->SetLanguage(chinese ? framework::Language::English
+                                                         : framework::Language::ChineseSimplified);
             Kilnvale::LocalizedText::RefreshAll();
         }
     } else if (roll == 23 && dice(random_) < 50) {  // now and then, a quit in the middle of a step

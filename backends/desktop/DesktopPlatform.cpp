@@ -13,8 +13,8 @@ DesktopPlatform::~DesktopPlatform() {
 
 std::unique_ptr<DesktopPlatform> OpenDesktop(const DesktopOptions& options, std::string& error) {
     std::unique_ptr<DesktopPlatform> platform(new DesktopPlatform());
-    WindowOptions windowOptions{options.width, options.height, options.title, options.fullscreen, options.vsync,
-                                options.visible, options.icon};
+    WindowOptions windowOptions{options.width, options.height,  options.title, options.fullscreen,
+                                options.vsync, options.visible, options.icon};
     platform->window_ = GlfwWindow::Create(windowOptions, error);
     if (!platform->window_) return nullptr;
     RendererOptions rendererOptions{options.msaaSamples, options.fontPath, true};

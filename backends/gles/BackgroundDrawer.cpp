@@ -23,16 +23,12 @@ void BackgroundDrawer::Clear(const engine::RenderCamera& camera) {
     glClearDepthf(1.0f);
     glClearStencil(0);
     switch (camera.clear) {
-        case engine::ClearMode::DepthOnly:
-            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            break;
+        case engine::ClearMode::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
         case engine::ClearMode::Color:
             glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             break;
-        case engine::ClearMode::Gradient:
-            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            break;
+        case engine::ClearMode::Gradient: glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT); break;
     }
 }
 

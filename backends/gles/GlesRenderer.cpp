@@ -241,8 +241,8 @@ void GlesRenderer::Finish() { glFinish(); }
 
 RendererStats GlesRenderer::Stats() const {
     const Parts& p = *parts_;
-    return {p.meshesDrawn, p.ui->LastDrawCalls(), p.ui->LastGlyphs(), p.meshes.Size(), p.textures.Size(),
-            p.meshes.Uploads(), p.textures.Uploads(), p.meshDrawer->ProgramsBuilt()};
+    return {p.meshesDrawn,     p.ui->LastDrawCalls(), p.ui->LastGlyphs(),   p.meshes.Size(),
+            p.textures.Size(), p.meshes.Uploads(),    p.textures.Uploads(), p.meshDrawer->ProgramsBuilt()};
 }
 
 int GlesRenderer::MsaaSamples() const { return parts_->options.msaaSamples; }

@@ -76,7 +76,8 @@ bool GlyphAtlas::Place(Page& page, int width, int height, int& x, int& y) {
         std::vector<std::uint8_t> grown(static_cast<std::size_t>(newSize) * newSize, 0);
         for (int row = 0; row < page.size; ++row)
             std::memcpy(grown.data() + static_cast<std::size_t>(row) * newSize,
-                        page.pixels.data() + static_cast<std::size_t>(row) * page.size, static_cast<std::size_t>(page.size));
+                        page.pixels.data() + static_cast<std::size_t>(row) * page.size,
+                        static_cast<std::size_t>(page.size));
         page.pixels = std::move(grown);
         page.size = newSize;
         page.packer.Grow(newSize);
@@ -137,7 +138,8 @@ GLuint GlyphAtlas::Texture(int index) {
         glBindTexture(GL_TEXTURE_2D, page.texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (page.gpuSize != page.size) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, page.size, page.size, 0, GL_RED, GL_UNSIGNED_BYTE, page.pixels.data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, page.size, page.size, 0, GL_RED, GL_UNSIGNED_BYTE,
+                         page.pixels.data());
             page.gpuSize = page.size;
         } else {
             const int rows = page.dirtyEnd - page.dirtyBegin;

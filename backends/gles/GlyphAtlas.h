@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/text/FontFace.h"
 #include "backends/gles/Gl.h"
 #include "backends/gles/ShelfPacker.h"
+#include "engine/text/FontFace.h"
 
 namespace backends {
 
@@ -40,7 +40,9 @@ public:
     int PageSize(int page) const { return pages_[static_cast<std::size_t>(page)].size; }
     // The page's GL texture, with pending glyphs uploaded.
     GLuint Texture(int page);
-    const std::vector<std::uint8_t>& PagePixels(int page) const { return pages_[static_cast<std::size_t>(page)].pixels; }
+    const std::vector<std::uint8_t>& PagePixels(int page) const {
+        return pages_[static_cast<std::size_t>(page)].pixels;
+    }
 
 private:
     struct Page {

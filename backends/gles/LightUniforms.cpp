@@ -13,9 +13,9 @@ bool Shines(const engine::RenderLight& light) {
 engine::Bounds WorldBounds(const engine::Bounds& local, const engine::Mat4& world) {
     engine::Bounds out{engine::Vec3(1e30f), engine::Vec3(-1e30f)};
     for (int corner = 0; corner < 8; ++corner)
-        out.Encapsulate(engine::TransformPoint(world, {corner & 1 ? local.max.x : local.min.x,
-                                                       corner & 2 ? local.max.y : local.min.y,
-                                                       corner & 4 ? local.max.z : local.min.z}));
+        out.Encapsulate(engine::TransformPoint(
+            world, {corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
+                    corner & 4 ? local.max.z : local.min.z}));
     return out;
 }
 

@@ -73,9 +73,8 @@ void MeshCache::Upload(const engine::Mesh& source, GpuMesh& gpu) {
     std::vector<Vertex> vertices(vertexCount);
     for (std::size_t i = 0; i < vertexCount; ++i) {
         const engine::Vec2 uv = hasUvs ? uvs[i] : engine::Vec2(0.0f);
-        vertices[i] = {{positions[i].x, positions[i].y, positions[i].z},
-                       {normals[i].x, normals[i].y, normals[i].z},
-                       {uv.x, uv.y}};
+        vertices[i] = {
+            {positions[i].x, positions[i].y, positions[i].z}, {normals[i].x, normals[i].y, normals[i].z}, {uv.x, uv.y}};
     }
 
     if (!gpu.vertexArray) {
@@ -88,8 +87,10 @@ void MeshCache::Upload(const engine::Mesh& source, GpuMesh& gpu) {
         glEnableVertexAttribArray(0);
         glEnableVertexAttribArray(1);
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, normal)));
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
     } else {
         glBindVertexArray(gpu.vertexArray);

@@ -35,7 +35,6 @@ void SetFrontFace(const engine::Mat4& world) {
     glFrontFace(glm::determinant(engine::Mat4(glm::mat3(world))) < 0.0f ? GL_CCW : GL_CW);
 }
 
-
 // What the highlight and rim take from the material's gloss, worked out once per item instead of
 // per pixel. Normalised Blinn-Phong: the tighter highlight of a glossy surface is also the
 // stronger one.
@@ -51,14 +50,18 @@ engine::Vec3 SurfaceTerms(float smoothness) {
 std::unique_ptr<MeshPassDrawer> MeshPassDrawer::Create(MeshCache& meshes, TextureCache& textures, std::string& error) {
     std::unique_ptr<MeshPassDrawer> d(new MeshPassDrawer(meshes, textures));
     d->programs_ = MeshPrograms::Create(error);
-    if (d->programs_) d->outline_ = ShaderProgram::Build("outline", shaders::kOutlineVertex, shaders::kFlatColorFragment, error);
-    if (d->outline_) d->shadow_ = ShaderProgram::Build("blob shadow", shaders::kBlobShadowVertex, shaders::kBlobShadowFragment, error);
-    if (d->shadow_) d->depth_ = ShaderProgram::Build("depth", shaders::kDepthOnlyVertex, shaders::kDepthOnlyFragment, error);
+    if (d->programs_)
+        d->outline_ = ShaderProgram::Build("outline", shaders::kOutlineVertex, shaders::kFlatColorFragment, error);
+    if (d->outline_)
+        d->shadow_ =
+            ShaderProgram::Build("blob shadow", shaders::kBlobShadowVertex, shaders::kBlobShadowFragment, error);
+    if (d->shadow_)
+        d->depth_ = ShaderProgram::Build("depth", shaders::kDepthOnlyVertex, shaders::kDepthOnlyFragment, error);
     if (!d->depth_) return nullptr;
     d->du_ = {d->depth_->Uniform("u_World"), d->depth_->Uniform("u_ViewProjection")};
     auto& o = *d->outline_;
-    d->ou_ = {o.Uniform("u_World"), o.Uniform("u_NormalMatrix"), o.Uniform("u_ViewProjection"),
-              o.Uniform("u_HalfViewport"), o.Uniform("u_WidthPixels"), o.Uniform("u_Color")};
+    d->ou_ = {o.Uniform("u_World"),        o.Uniform("u_NormalMatrix"), o.Uniform("u_ViewProjection"),
+              o.Uniform("u_HalfViewport"), o.Uniform("u_WidthPixels"),  o.Uniform("u_Color")};
     auto& h = *d->shadow_;
     d->hu_ = {h.Uniform("u_ViewProjection"), h.Uniform("u_Center"), h.Uniform("u_Radius"), h.Uniform("u_Strength")};
     glGenVertexArrays(1, &d->emptyVertexArray_);
@@ -87,7 +90,8 @@ void MeshPassDrawer::DrawOpaque(const engine::RenderPass& pass, std::uint64_t fr
     }
     if (opaque_.empty()) return;
     // Near first saves shading hidden pixels.
-    std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    std::stable_sort(opaque_.begin(), opaque_.end(),
+                     [](const Item& a, const Item& b) { return a.distance < b.distance; });
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -233,7 +237,8 @@ void MeshPassDrawer::DrawOutlines(const std::vector<const Item*>& items, const e
                                   const PixelRect& viewport) {
     outline_->Use();
     glUniformMatrix4fv(ou_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform2f(ou_.halfViewport, static_cast<float>(viewport.width) * 0.5f, static_cast<float>(viewport.height) * 0.5f);
+    glUniform2f(ou_.halfViewport, static_cast<float>(viewport.width) * 0.5f,
+                static_cast<float>(viewport.height) * 0.5f);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_NOTEQUAL, kOutlineStencil, 0xFF);
     glStencilMask(0x00);

@@ -15,8 +15,9 @@ std::unique_ptr<MeshPrograms> MeshPrograms::Create(std::string& error) {
 }
 
 bool MeshPrograms::Build(int lightCount, bool textured, std::string& error) {
-    const std::string name = (lightCount < 0 ? std::string("mesh unlit") : "mesh " + std::to_string(lightCount) + " lights") +
-                             (textured ? " textured" : "");
+    const std::string name =
+        (lightCount < 0 ? std::string("mesh unlit") : "mesh " + std::to_string(lightCount) + " lights") +
+        (textured ? " textured" : "");
     const std::string fragment = shaders::MeshFragmentSource(lightCount, textured);
     MeshProgram& m = programs_[static_cast<std::size_t>(Slot(lightCount, textured))];
     m.program = ShaderProgram::Build(name, shaders::kMeshVertex, fragment.c_str(), error);

@@ -60,13 +60,15 @@ void TextureCache::Upload(const engine::Texture& texture, Entry& entry) {
     entry.repeat = texture.repeat;
     entry.valid = false;
     if (!texture.RestorePixels()) {
-        engine::Log::Warning("Texture '" + texture.Name() + "' lost its pixels and cannot read them again; drawn white");
+        engine::Log::Warning("Texture '" + texture.Name() +
+                             "' lost its pixels and cannot read them again; drawn white");
         return;
     }
     const auto& pixels = texture.Pixels();
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height * 4) {
         if (!pixels.empty() || width != 0 || height != 0)
-            engine::Log::Warning("Texture '" + texture.Name() + "' has pixel data that does not match its size; drawn white");
+            engine::Log::Warning("Texture '" + texture.Name() +
+                                 "' has pixel data that does not match its size; drawn white");
         return;
     }
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;

@@ -37,7 +37,7 @@ private:
         std::uint64_t revision = 0;
         int width = 0, height = 0;
         int gpuWidth = 0, gpuHeight = 0;  // storage allocated on the GPU
-        std::weak_ptr<const void> life;  // guards against a new texture at a reused address
+        std::weak_ptr<const void> life;   // guards against a new texture at a reused address
         std::string name;
         bool onlyCopy = false;  // the texture let its pixels go
         bool linear = true, repeat = false;

@@ -5,10 +5,10 @@
 
 #include "backends/gles/ColorBytes.h"
 #include "backends/gles/ShaderSources.h"
-#include "engine/text/TextLayout.h"
 #include "backends/gles/UiFill.h"
-#include "engine/text/Utf8.h"
 #include "engine/core/Log.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
 
 namespace backends {
 namespace {
@@ -18,7 +18,9 @@ struct ItemFrame {
     const engine::Vec2* corners;
     engine::Vec2 origin, xEdge, yEdge;
     explicit ItemFrame(const engine::UiDrawItem& item)
-        : corners(item.corners), origin(item.corners[0]), xEdge(item.corners[3] - item.corners[0]),
+        : corners(item.corners),
+          origin(item.corners[0]),
+          xEdge(item.corners[3] - item.corners[0]),
           yEdge(item.corners[1] - item.corners[0]) {}
     // (s, t) in the unit square, bilinear so that skewed corners still map exactly.
     engine::Vec2 AtUnit(engine::Vec2 st) const {
@@ -40,10 +42,13 @@ std::unique_ptr<UiDrawer> UiDrawer::Create(TextureCache& textures, std::string f
     glBindVertexArray(d->vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, d->vertexBuffer_);
     for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, alphaOnly)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, alphaOnly)));
     glBindVertexArray(0);
     return d;
 }
@@ -72,9 +77,11 @@ UiDrawer::Batch& UiDrawer::BatchFor(GLuint texture, int atlasPage) {
 }
 
 void UiDrawer::AddImage(const engine::UiDrawItem& item, std::uint64_t frame) {
-    const std::vector<engine::Vec2> unit = FillTriangles(item.fill, item.fillAmount, item.fillOrigin, item.fillClockwise);
+    const std::vector<engine::Vec2> unit =
+        FillTriangles(item.fill, item.fillAmount, item.fillOrigin, item.fillClockwise);
     if (unit.empty() || item.color.a <= 0.0f) return;
-    const std::uint8_t rgba[4] = {ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a)};
+    const std::uint8_t rgba[4] = {ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b),
+                                  ToByte(item.color.a)};
     const ItemFrame frameOfItem(item);
     Batch* batch = nullptr;
     float alphaOnly = 0.0f;
@@ -87,8 +94,9 @@ void UiDrawer::AddImage(const engine::UiDrawItem& item, std::uint64_t frame) {
     }
     for (const engine::Vec2& st : unit) {
         const engine::Vec2 p = frameOfItem.AtUnit(st);
-        const engine::Vec2 uv = item.texture ? engine::Vec2(item.uv.x + st.x * item.uv.width, item.uv.y + st.y * item.uv.height)
-                                             : whiteTexel;
+        const engine::Vec2 uv = item.texture
+                                    ? engine::Vec2(item.uv.x + st.x * item.uv.width, item.uv.y + st.y * item.uv.height)
+                                    : whiteTexel;
         vertices_.push_back({{p.x, p.y}, {uv.x, uv.y}, {rgba[0], rgba[1], rgba[2], rgba[3]}, alphaOnly});
     }
     batch->count += unit.size();
@@ -105,12 +113,14 @@ void UiDrawer::AddText(const engine::UiDrawItem& item) {
     const bool axisAligned = std::abs(ex.x - 1.0f) < 1e-4f && std::abs(ey.y - 1.0f) < 1e-4f;
 
     engine::TextStyle style{item.fontSize, item.align, item.lineSpacing, item.wrap};
-    const engine::TextLayoutResult layout = engine::LayoutText(*font, engine::DecodeUtf8(item.text), style, boxWidth, boxHeight);
+    const engine::TextLayoutResult layout =
+        engine::LayoutText(*font, engine::DecodeUtf8(item.text), style, boxWidth, boxHeight);
     const int pixelSize = GlyphAtlas::QuantizeSize(item.fontSize);
     const float k = item.fontSize / static_cast<float>(pixelSize);
     // Whole-pixel pens keep upright text at its rasterised size crisp.
     const bool snap = axisAligned && std::abs(k - 1.0f) < 1e-3f;
-    const std::uint8_t rgba[4] = {ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b), ToByte(item.color.a)};
+    const std::uint8_t rgba[4] = {ToByte(item.color.r), ToByte(item.color.g), ToByte(item.color.b),
+                                  ToByte(item.color.a)};
     for (const engine::PlacedGlyph& placed : layout.glyphs) {
         const AtlasGlyph& g = atlas_.Get(*font, placed.glyph, pixelSize);
         if (g.width == 0) continue;
@@ -131,8 +141,10 @@ void UiDrawer::AddText(const engine::UiDrawItem& item) {
         const engine::Vec2 uvs[4] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
         Batch& batch = BatchFor(0, g.page);
         for (int index : {0, 1, 2, 0, 2, 3})
-            vertices_.push_back({{corners[index].x, corners[index].y}, {uvs[index].x, uvs[index].y},
-                                 {rgba[0], rgba[1], rgba[2], rgba[3]}, 1.0f});
+            vertices_.push_back({{corners[index].x, corners[index].y},
+                                 {uvs[index].x, uvs[index].y},
+                                 {rgba[0], rgba[1], rgba[2], rgba[3]},
+                                 1.0f});
         batch.count += 6;
         ++lastGlyphs_;
     }
@@ -165,7 +177,8 @@ void UiDrawer::Draw(const std::vector<engine::UiDrawItem>& items, int width, int
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     if (vertices_.size() > vertexCapacity_) {
         vertexCapacity_ = vertices_.size() * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_ * sizeof(Vertex)), nullptr,
+                     GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
     for (const Batch& batch : batches_) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/FontFace.h"
 #include "backends/gles/GlyphAtlas.h"
 #include "backends/gles/ShaderProgram.h"
 #include "backends/gles/TextureCache.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/text/FontFace.h"
 
 namespace backends {
 

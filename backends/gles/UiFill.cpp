@@ -26,9 +26,7 @@ std::vector<engine::Vec2> FillTriangles(engine::FillMethod method, float amount,
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0.0f) return out;
     switch (method) {
-        case FillMethod::None:
-            AddRect(out, 0.0f, 0.0f, 1.0f, 1.0f);
-            break;
+        case FillMethod::None: AddRect(out, 0.0f, 0.0f, 1.0f, 1.0f); break;
         case FillMethod::Horizontal:
             if (origin == 1)
                 AddRect(out, 1.0f - amount, 0.0f, 1.0f, 1.0f);
@@ -44,7 +42,8 @@ std::vector<engine::Vec2> FillTriangles(engine::FillMethod method, float amount,
         case FillMethod::Radial360: {
             // A fan from the centre, starting at the origin edge's middle and turning by amount * 360°.
             constexpr float kQuarter = engine::kPi * 0.5f;
-            static constexpr float kStart[4] = {-kQuarter, 0.0f, kQuarter, 2.0f * kQuarter};  // bottom, right, top, left
+            static constexpr float kStart[4] = {-kQuarter, 0.0f, kQuarter,
+                                                2.0f * kQuarter};  // bottom, right, top, left
             const float start = kStart[std::clamp(origin, 0, 3)];
             const float direction = clockwise ? -1.0f : 1.0f;
             const float sweep = amount * 2.0f * engine::kPi;

@@ -52,7 +52,8 @@ WarmUpFrame::WarmUpFrame() {
             }
         }
         for (bool additive : {false, true})
-            for (const engine::Texture* texture : {static_cast<const engine::Texture*>(nullptr), static_cast<const engine::Texture*>(textures_[0].get())}) {
+            for (const engine::Texture* texture : {static_cast<const engine::Texture*>(nullptr),
+                                                   static_cast<const engine::Texture*>(textures_[0].get())}) {
                 engine::RenderParticleBatch batch;
                 batch.additive = additive;
                 batch.texture = texture;

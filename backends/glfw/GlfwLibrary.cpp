@@ -29,7 +29,8 @@ void CatchTermination(int signal) {
 }
 
 void OnGlfwError(int code, const char* description) {
-    gLastError = std::string(description ? description : "unknown error") + " (GLFW error " + std::to_string(code) + ")";
+    gLastError =
+        std::string(description ? description : "unknown error") + " (GLFW error " + std::to_string(code) + ")";
 }
 
 }  // namespace

@@ -131,7 +131,9 @@ void GlfwWindow::OnFocus(GLFWwindow* window, int focused) {
     if (self->focusSuspends_) self->SetLifecycle(self->iconified_, focused == GLFW_TRUE);
 }
 
-void GlfwWindow::OnRefresh(GLFWwindow* window) { static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window))->redraw_ = true; }
+void GlfwWindow::OnRefresh(GLFWwindow* window) {
+    static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window))->redraw_ = true;
+}
 
 int GlfwWindow::FramebufferWidth() const {
     int w = 0, h = 0;

@@ -29,7 +29,8 @@ std::unique_ptr<OpenAlAudio> OpenAlAudio::Open(std::string& error, int maxVoices
         return nullptr;
     }
     const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
-    return std::unique_ptr<OpenAlAudio>(new OpenAlAudio(device, context, name ? name : "default", std::max(1, maxVoices)));
+    return std::unique_ptr<OpenAlAudio>(
+        new OpenAlAudio(device, context, name ? name : "default", std::max(1, maxVoices)));
 }
 
 OpenAlAudio::OpenAlAudio(void* device, void* context, std::string deviceName, int maxVoices)

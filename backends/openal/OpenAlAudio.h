@@ -54,7 +54,7 @@ private:
     void* context_ = nullptr;  // ALCcontext
     std::string deviceName_;
     int maxVoices_;
-    std::vector<unsigned> sources_;      // every source created
+    std::vector<unsigned> sources_;  // every source created
     std::vector<unsigned> freeSources_;
     std::unordered_map<const engine::AudioClip*, Buffer> buffers_;
     std::unordered_map<engine::VoiceId, Voice> voices_;

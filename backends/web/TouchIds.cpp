@@ -19,7 +19,8 @@ std::optional<int> TouchIds::Find(long browserId) const {
 }
 
 std::optional<int> TouchIds::End(long browserId) {
-    auto it = std::find_if(fingers_.begin(), fingers_.end(), [browserId](const Finger& f) { return f.browserId == browserId; });
+    auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                           [browserId](const Finger& f) { return f.browserId == browserId; });
     if (it == fingers_.end()) return std::nullopt;
     const int id = it->id;
     fingers_.erase(it);

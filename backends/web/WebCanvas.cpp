@@ -9,11 +9,12 @@
 // The back gesture pops a history entry we keep pushed; it becomes the back key, and the page stays
 // where it is.
 EM_JS(void, TrapBackGesture, (), {
-    if (!history.state || !history.state.kilnvale) history.pushState({kilnvale: 1}, "");
-    window.addEventListener("popstate", function() {
-        history.pushState({kilnvale: 1}, "");
-        Module["_kilnvale_back"]();
-    });
+    if (!history.state || !history.state.kilnvale) history.pushState({kilnvale : 1}, "");
+    window.addEventListener(
+        "popstate", function() {
+            history.pushState({kilnvale : 1}, "");
+            Module["_kilnvale_back"]();
+        });
 });
 
 namespace backends {
@@ -114,7 +115,8 @@ double WebCanvas::TimeSeconds() const { return emscripten_get_now() / 1000.0; }
 void WebCanvas::SetTitle(const std::string& title) { emscripten_set_window_title(title.c_str()); }
 
 engine::Vec2 WebCanvas::ToFramebuffer(long cssX, long cssY) const {
-    return CanvasToFramebuffer(static_cast<double>(cssX), static_cast<double>(cssY), cssWidth_, cssHeight_, width_, height_);
+    return CanvasToFramebuffer(static_cast<double>(cssX), static_cast<double>(cssY), cssWidth_, cssHeight_, width_,
+                               height_);
 }
 
 void WebCanvas::OnTouch(int eventType, const EmscriptenTouchEvent& e) {

@@ -29,8 +29,8 @@ std::string StepOnScreen(const std::string& previous) {
     if (state.empty()) return "menu";
     state = state.substr(state.rfind(':') + 1);
     static const std::pair<const char*, const char*> kNames[] = {
-        {"FlatState", "flatten"}, {"DeformState", "wheel"},  {"DigHoleState", "holes"},   {"CompState", "parts"},
-        {"SealState", "seal"},    {"FiringState", "kiln"}, {"SettlementState", "settlement"}};
+        {"FlatState", "flatten"}, {"DeformState", "wheel"}, {"DigHoleState", "holes"},        {"CompState", "parts"},
+        {"SealState", "seal"},    {"FiringState", "kiln"},  {"SettlementState", "settlement"}};
     for (const auto& [type, name] : kNames)
         if (state == type) return name;
     return previous;
@@ -96,7 +96,8 @@ bool ReplayInWindow(const ReplayOptions& options, ReplayResult& result, std::str
         platform->Window().PollEvents(ignored);
         platform->Renderer().Render(empty);
         platform->Window().SwapBuffers();
-        if (i >= kWarmUp) result.floor.push_back({"empty", bench::WallSeconds() - wall0, bench::ProcessCpuSeconds() - cpu0});
+        if (i >= kWarmUp)
+            result.floor.push_back({"empty", bench::WallSeconds() - wall0, bench::ProcessCpuSeconds() - cpu0});
     }
     for (int game = 0; game < options.games; ++game) PlayOneGame(*platform, recording, game == 0, result);
     return true;

@@ -8,14 +8,14 @@
 namespace benchgame {
 
 struct FrameSample {
-    std::string step;  // the step on screen: menu, flatten, wheel, holes, parts, seal, kiln, settlement
+    std::string step;          // the step on screen: menu, flatten, wheel, holes, parts, seal, kiln, settlement
     double wallSeconds = 0.0;  // input, tick, render and swap
     double cpuSeconds = 0.0;   // every thread of the process over the same frame
 };
 
 struct GameMemory {
-    double anonMegabytes = 0.0;  // anonymous resident memory once the game has gone
-    double peakMegabytes = 0.0;  // the process's resident peak so far
+    double anonMegabytes = 0.0;                                 // anonymous resident memory once the game has gone
+    double peakMegabytes = 0.0;                                 // the process's resident peak so far
     std::vector<std::pair<std::string, double>> anonAtStepEnd;  // MB as each step gave way
 };
 

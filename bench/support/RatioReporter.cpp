@@ -9,7 +9,8 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         if (run.error_occurred) continue;
         // The name as the benchmarks are registered, without what the library appends to it.
-        const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+        const std::string name =
+            run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
         Measured m;
         if (run.run_type == Run::RT_Iteration) {
             // With repetitions the median below replaces the first repetition.

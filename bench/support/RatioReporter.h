@@ -9,8 +9,8 @@
 namespace bench {
 
 struct RatioLine {
-    std::string label;        // a heading when numerator is empty
-    std::string numerator;    // benchmark name, or "name@counter"
+    std::string label;      // a heading when numerator is empty
+    std::string numerator;  // benchmark name, or "name@counter"
     std::string denominator;
 };
 

@@ -9,23 +9,23 @@ namespace engine {
 class GameObject;
 
 enum class AnimatedProperty {
-    LocalPosition,      // x y z
+    LocalPosition,  // x y z
     LocalPositionX,
     LocalPositionY,
     LocalPositionZ,
-    LocalEulerAngles,   // x y z degrees, each angle interpolated on its own (spins past 360 work)
+    LocalEulerAngles,  // x y z degrees, each angle interpolated on its own (spins past 360 work)
     LocalEulerAnglesX,
     LocalEulerAnglesY,
     LocalEulerAnglesZ,
-    LocalRotation,      // keyed as x y z Euler degrees, interpolated by slerp between keys
-    LocalScale,         // x y z
+    LocalRotation,  // keyed as x y z Euler degrees, interpolated by slerp between keys
+    LocalScale,     // x y z
     LocalScaleX,
     LocalScaleY,
     LocalScaleZ,
-    Active,             // 0 or 1 (or false/true); always stepped
-    Color,              // r g b a on the object's ColorTarget
-    Alpha,              // a on the object's ColorTarget, keeping r g b
-    AnchoredPosition,   // x y on a RectTransform
+    Active,            // 0 or 1 (or false/true); always stepped
+    Color,             // r g b a on the object's ColorTarget
+    Alpha,             // a on the object's ColorTarget, keeping r g b
+    AnchoredPosition,  // x y on a RectTransform
     AnchoredPositionX,
     AnchoredPositionY,
 };

@@ -48,7 +48,9 @@ public:
 
     template <class B>
     static void Describe(B& t) {
-        t.Field("clip", &Animation::clip).Field("clips", &Animation::clips).Field("playAutomatically", &Animation::playAutomatically);
+        t.Field("clip", &Animation::clip)
+            .Field("clips", &Animation::clips)
+            .Field("playAutomatically", &Animation::playAutomatically);
     }
 
 protected:
@@ -61,7 +63,8 @@ private:
     void Advance(float deltaSeconds);
     void FireEvents(const AnimationClip& played, float from, float to, bool first);
     // False once handlers stopped or replaced this play, or destroyed us.
-    bool CallEvent(const AnimationClip& played, const AnimationEvent& event, const Ref<Animation>& self, std::uint64_t play);
+    bool CallEvent(const AnimationClip& played, const AnimationEvent& event, const Ref<Animation>& self,
+                   std::uint64_t play);
 
     std::shared_ptr<AnimationClip> current_;
     float time_ = 0.0f;

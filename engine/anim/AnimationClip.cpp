@@ -103,7 +103,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& j, LoadContex
         at("length");
         float length = 0.0f;
         if (!JsonToFloat(*it, length) || length < 0.0f)
-            ctx.Error("expected a length of zero or more seconds, found " + (it->is_number() ? it->dump() : JsonTypeName(*it)));
+            ctx.Error("expected a length of zero or more seconds, found " +
+                      (it->is_number() ? it->dump() : JsonTypeName(*it)));
         else {
             clip->length = length;
             hasLength = true;

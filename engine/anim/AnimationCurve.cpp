@@ -15,8 +15,9 @@ bool ReadKey(const Json& key, int width, bool allowBooleans, std::vector<float>&
              LoadContext& ctx) {
     const std::size_t expected = static_cast<std::size_t>(width) + 1;
     if (!key.is_array() || key.size() != expected) {
-        ctx.Error("expected a key [time" + std::string(width == 1 ? ", value" : ", " + std::to_string(width) + " values") +
-                  "], found " + (key.is_array() ? std::to_string(key.size()) + " numbers" : JsonTypeName(key)));
+        ctx.Error("expected a key [time" +
+                  std::string(width == 1 ? ", value" : ", " + std::to_string(width) + " values") + "], found " +
+                  (key.is_array() ? std::to_string(key.size()) + " numbers" : JsonTypeName(key)));
         return false;
     }
     float numbers[5];
@@ -128,12 +129,14 @@ void AnimationCurve::Prepare() {
         for (std::size_t c = 0; c < w; ++c) {
             const float before = values_[i * w + c] - values_[(i - 1) * w + c];
             const float after = values_[(i + 1) * w + c] - values_[i * w + c];
-            if (before * after > 0.0f) tangents_[i * w + c] = (values_[(i + 1) * w + c] - values_[(i - 1) * w + c]) / span;
+            if (before * after > 0.0f)
+                tangents_[i * w + c] = (values_[(i + 1) * w + c] - values_[(i - 1) * w + c]) / span;
         }
     }
     rotations_.clear();
     if (property == AnimatedProperty::LocalRotation)
-        for (std::size_t i = 0; i < n; ++i) rotations_.push_back(EulerDegrees({values_[i * 3], values_[i * 3 + 1], values_[i * 3 + 2]}));
+        for (std::size_t i = 0; i < n; ++i)
+            rotations_.push_back(EulerDegrees({values_[i * 3], values_[i * 3 + 1], values_[i * 3 + 2]}));
 }
 
 std::size_t AnimationCurve::Locate(float time, float& blend) const {
@@ -173,7 +176,8 @@ void AnimationCurve::Evaluate(float time, float* out) const {
         }
         const float v1 = values_[(i + 1) * w + c];
         if (interpolation == CurveInterpolation::Smooth)
-            out[c] = Hermite(v0, tangents_[i * w + c], v1, tangents_[(i + 1) * w + c], times_[i + 1] - times_[i], blend);
+            out[c] =
+                Hermite(v0, tangents_[i * w + c], v1, tangents_[(i + 1) * w + c], times_[i + 1] - times_[i], blend);
         else
             out[c] = v0 + (v1 - v0) * blend;
     }

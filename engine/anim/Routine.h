@@ -6,8 +6,8 @@
 //   Engine::Current().Routines().Start(this, LoadLater(1.0f));
 //
 // Nothing runs until Start, which runs the body up to its first co_await.
-#include "engine/anim/Coroutine.h"
 #include <utility>
+#include "engine/anim/Coroutine.h"
 
 namespace engine {
 

@@ -67,7 +67,8 @@ void RoutineRunner::StopAll(Component* owner) {
 }
 
 bool RoutineRunner::IsRunning(RoutineId id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id && !e.stopped && !OwnerGone(e); });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.id == id && !e.stopped && !OwnerGone(e); });
 }
 
 std::size_t RoutineRunner::Count() const {

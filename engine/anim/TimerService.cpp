@@ -40,7 +40,8 @@ void TimerService::Update(float deltaSeconds) {
         if (!t.cancelled && t.remaining <= 0.0f) due.push_back({t.remaining, t.order});
     }
     // Earliest due first; equal times keep their scheduling order.
-    std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.first != b.first ? a.first < b.first : a.second < b.second; });
+    std::sort(due.begin(), due.end(),
+              [](auto& a, auto& b) { return a.first != b.first ? a.first < b.first : a.second < b.second; });
     for (auto& [when, order] : due) {
         auto it = std::find_if(timers_.begin(), timers_.end(), [o = order](const Timer& t) { return t.order == o; });
         if (it == timers_.end() || it->cancelled) continue;

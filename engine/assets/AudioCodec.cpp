@@ -144,8 +144,7 @@ bool DecodeOgg(const std::vector<std::uint8_t>& bytes, AudioClip& clip, std::str
 
 }  // namespace
 
-bool DecodeAudio(const std::string& name, const std::vector<std::uint8_t>& bytes, AudioClip& out,
-                 std::string& error) {
+bool DecodeAudio(const std::string& name, const std::vector<std::uint8_t>& bytes, AudioClip& out, std::string& error) {
     AudioClip clip;
     clip.name = name;
     std::string why;

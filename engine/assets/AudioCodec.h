@@ -10,7 +10,6 @@ namespace engine {
 
 // The format is told by the file's magic bytes, not its name. On failure `out` is left untouched and
 // `error` names the file and the reason.
-bool DecodeAudio(const std::string& name, const std::vector<std::uint8_t>& bytes, AudioClip& out,
-                 std::string& error);
+bool DecodeAudio(const std::string& name, const std::vector<std::uint8_t>& bytes, AudioClip& out, std::string& error);
 
 }  // namespace engine

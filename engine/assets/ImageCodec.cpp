@@ -53,12 +53,12 @@ std::shared_ptr<Texture> DecodeImage(const std::string& name, const std::vector<
     constexpr int kMaxSide = 8192;
     if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) &&
         (width > kMaxSide || height > kMaxSide)) {
-        error = name + ": image of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is larger than " +
-                std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide);
+        error = name + ": image of " + std::to_string(width) + " x " + std::to_string(height) +
+                " pixels is larger than " + std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide);
         return nullptr;
     }
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height,
-                                            &channels, 4);
+    stbi_uc* pixels =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!pixels) {
         const char* reason = stbi_failure_reason();
         error = name + ": cannot decode image (" + (reason ? reason : "unknown format") + ")";

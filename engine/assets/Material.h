@@ -14,7 +14,8 @@ namespace engine {
 class Material {
 public:
     Material() = default;
-    explicit Material(std::string name, std::string shader = "Lit") : name_(std::move(name)), shader_(std::move(shader)) {}
+    explicit Material(std::string name, std::string shader = "Lit")
+        : name_(std::move(name)), shader_(std::move(shader)) {}
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

@@ -22,8 +22,8 @@ void CheckJsonObjects(ContentLibrary& library, ContentKind kind, std::vector<Con
         if (!library.ReadDocument(kind, name, doc, error))
             errors.push_back({"", "", "", error});
         else if (!doc.is_object())
-            errors.push_back({library.FindFile(kind, name), "", "",
-                              "expected a JSON object, found " + JsonTypeName(doc)});
+            errors.push_back(
+                {library.FindFile(kind, name), "", "", "expected a JSON object, found " + JsonTypeName(doc)});
     }
 }
 
@@ -54,7 +54,8 @@ std::vector<ContentError> CheckContent(ContentLibrary& library) { return CheckCo
 std::vector<ContentError> CheckContent(ContentLibrary& library, const std::vector<ContentCheckHook>& hooks) {
     std::vector<ContentError> errors;
     for (const auto& name : library.List(ContentKind::Scene)) Append(errors, library.LoadScene(name).errors);
-    for (const auto& name : library.List(ContentKind::Template)) Append(errors, library.InstantiateTemplate(name).errors);
+    for (const auto& name : library.List(ContentKind::Template))
+        Append(errors, library.InstantiateTemplate(name).errors);
     CheckEach(library, ContentKind::Clip, errors, [&](auto& n, auto& e) { library.LoadAnimationClip(n, e); });
     CheckEach(library, ContentKind::Material, errors, [&](auto& n, auto& e) { library.LoadMaterial(n, e); });
     CheckEach(library, ContentKind::Mesh, errors, [&](auto& n, auto& e) { library.LoadMesh(n, e); });

@@ -24,9 +24,9 @@ enum class ContentKind {
 };
 
 inline constexpr std::array<ContentKind, 13> kAllContentKinds = {
-    ContentKind::Scene,  ContentKind::Template, ContentKind::Clip,   ContentKind::Material,     ContentKind::Mesh,
-    ContentKind::Texture, ContentKind::Sprite,  ContentKind::Sound,  ContentKind::Table,        ContentKind::Config,
-    ContentKind::Localization, ContentKind::Probe, ContentKind::Font,
+    ContentKind::Scene,        ContentKind::Template, ContentKind::Clip,  ContentKind::Material, ContentKind::Mesh,
+    ContentKind::Texture,      ContentKind::Sprite,   ContentKind::Sound, ContentKind::Table,    ContentKind::Config,
+    ContentKind::Localization, ContentKind::Probe,    ContentKind::Font,
 };
 
 // "scene", "template", ... as used in messages.

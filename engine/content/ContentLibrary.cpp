@@ -39,7 +39,8 @@ bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& out) {
 
 template <class A>
 std::shared_ptr<A> Remember(std::map<std::string, std::shared_ptr<A>>& cache, const std::string& name,
-                            std::shared_ptr<A> asset, std::size_t errorsBefore, const std::vector<ContentError>& errors) {
+                            std::shared_ptr<A> asset, std::size_t errorsBefore,
+                            const std::vector<ContentError>& errors) {
     if (!asset || errors.size() != errorsBefore) return nullptr;
     cache.emplace(name, asset);
     return asset;
@@ -191,7 +192,8 @@ std::shared_ptr<Texture> ContentLibrary::LoadTexture(const std::string& name, st
     texture->SetPixelSource([path, name](int& width, int& height, std::vector<std::uint8_t>& rgba) {
         std::vector<std::uint8_t> again;
         std::string ignored;
-        const std::shared_ptr<Texture> decoded = ReadFileBytes(path, again) ? DecodeImage(name, again, ignored) : nullptr;
+        const std::shared_ptr<Texture> decoded =
+            ReadFileBytes(path, again) ? DecodeImage(name, again, ignored) : nullptr;
         if (!decoded) return false;
         width = decoded->Width();
         height = decoded->Height();

@@ -66,8 +66,7 @@ public:
                 FieldCodec<std::string>::Read(value, object->tag, ctx_);
             } else if (key == "components") {
                 if (!ExpectArray(value)) continue;
-                for (std::size_t i = 0; i < value.size(); ++i)
-                    ReadComponent(*object, value[i], path, Indexed(key, i));
+                for (std::size_t i = 0; i < value.size(); ++i) ReadComponent(*object, value[i], path, Indexed(key, i));
             } else if (key == "children") {
                 if (!ExpectArray(value)) continue;
                 for (std::size_t i = 0; i < value.size(); ++i)

@@ -11,8 +11,8 @@
 #include <functional>
 #include <limits>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -40,16 +40,16 @@ struct EnumNames {
     static constexpr int count = 0;
 };
 
-#define KV_SIMPLE_CODEC(Type, check, expected)                                                     \
-    template <>                                                                                    \
-    struct FieldCodec<Type> {                                                                      \
-        static void Read(const Json& j, Type& out, LoadContext& ctx) {                             \
-            if (!(check)) {                                                                        \
-                ctx.Error(std::string("expected ") + expected + ", found " + JsonTypeName(j));     \
-                return;                                                                            \
-            }                                                                                      \
-            out = j.get<Type>();                                                                   \
-        }                                                                                          \
+#define KV_SIMPLE_CODEC(Type, check, expected)                                                 \
+    template <>                                                                                \
+    struct FieldCodec<Type> {                                                                  \
+        static void Read(const Json& j, Type& out, LoadContext& ctx) {                         \
+            if (!(check)) {                                                                    \
+                ctx.Error(std::string("expected ") + expected + ", found " + JsonTypeName(j)); \
+                return;                                                                        \
+            }                                                                                  \
+            out = j.get<Type>();                                                               \
+        }                                                                                      \
     };
 
 KV_SIMPLE_CODEC(bool, j.is_boolean(), "a boolean")
@@ -175,7 +175,9 @@ struct FieldCodec<std::map<std::string, T>> {
 // Records: plain data with described fields, read in place.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<DescribedRecord<T>>> {
-    static void Read(const Json& j, T& out, LoadContext& ctx) { ReadFields(DescribedFields<T>(), j, out, ctx, "record"); }
+    static void Read(const Json& j, T& out, LoadContext& ctx) {
+        ReadFields(DescribedFields<T>(), j, out, ctx, "record");
+    }
 };
 
 // Optional values: null or absent means none.
@@ -261,24 +263,25 @@ struct FieldCodec<Ref<T>> {
         std::string path;
         if (!ReadReferencePath(j, path, ctx)) return;
         // Resolved once every object of the document exists; the field's storage outlives the load.
-        ctx.deferred.push_back([&out, path, file = ctx.file, objectPath = ctx.objectPath, field = ctx.field](LoadContext& c) {
-            GameObject* target = c.FindByPath(path);
-            auto fail = [&](const std::string& msg) { c.errors.push_back({file, objectPath, field, msg}); };
-            if (!target) {
-                fail("reference to a missing object '" + path + "'");
-                return;
-            }
-            if constexpr (std::is_same_v<T, GameObject>) {
-                out = Ref<T>(target);
-            } else {
-                T* component = target->GetComponent<T>();
-                if (!component) {
-                    fail("object '" + path + "' has no component of the referenced type");
+        ctx.deferred.push_back(
+            [&out, path, file = ctx.file, objectPath = ctx.objectPath, field = ctx.field](LoadContext& c) {
+                GameObject* target = c.FindByPath(path);
+                auto fail = [&](const std::string& msg) { c.errors.push_back({file, objectPath, field, msg}); };
+                if (!target) {
+                    fail("reference to a missing object '" + path + "'");
                     return;
                 }
-                out = Ref<T>(component);
-            }
-        });
+                if constexpr (std::is_same_v<T, GameObject>) {
+                    out = Ref<T>(target);
+                } else {
+                    T* component = target->GetComponent<T>();
+                    if (!component) {
+                        fail("object '" + path + "' has no component of the referenced type");
+                        return;
+                    }
+                    out = Ref<T>(component);
+                }
+            });
     }
 };
 

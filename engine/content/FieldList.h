@@ -32,14 +32,13 @@ public:
 
     // `member` may belong to a base of T.
     template <class V, class C>
-        requires std::is_base_of_v<C, T>
-    FieldList& Field(const std::string& name, V C::*member) {
-        return Custom(name, [member](T& obj, const Json& j, LoadContext& ctx) { FieldCodec<V>::Read(j, obj.*member, ctx); });
+    requires std::is_base_of_v<C, T> FieldList& Field(const std::string& name, V C::*member) {
+        return Custom(name,
+                      [member](T& obj, const Json& j, LoadContext& ctx) { FieldCodec<V>::Read(j, obj.*member, ctx); });
     }
     // A field the document must give; a required string must not be empty either.
     template <class V, class C>
-        requires std::is_base_of_v<C, T>
-    FieldList& Required(const std::string& name, V C::*member) {
+    requires std::is_base_of_v<C, T> FieldList& Required(const std::string& name, V C::*member) {
         Custom(name, [member](T& obj, const Json& j, LoadContext& ctx) {
             const std::size_t errorsBefore = ctx.errors.size();
             FieldCodec<V>::Read(j, obj.*member, ctx);
@@ -93,7 +92,9 @@ void ReadFields(const FieldList<T>& fields, const Json& j, T& obj, LoadContext& 
 
 // A record type describes itself with `static void Describe(FieldList<T>&)`.
 template <class T>
-concept DescribedRecord = requires(FieldList<T>& f) { T::Describe(f); };
+concept DescribedRecord = requires(FieldList<T>& f) {
+    T::Describe(f);
+};
 
 // The fields a record describes, built once.
 template <DescribedRecord T>

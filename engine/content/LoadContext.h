@@ -44,8 +44,8 @@ struct LoadContext {
     std::string objectPath;
     std::string field;
     IAssetProvider* assets = nullptr;
-    GameObject* documentRoot = nullptr;          // a template's root object
-    std::vector<GameObject*> sceneRoots;         // a scene's roots; when set, paths start with a root's name
+    GameObject* documentRoot = nullptr;   // a template's root object
+    std::vector<GameObject*> sceneRoots;  // a scene's roots; when set, paths start with a root's name
     std::vector<std::function<void(LoadContext&)>> deferred;  // run once the whole tree exists
     std::vector<ContentError> errors;
 

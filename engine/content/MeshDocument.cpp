@@ -128,10 +128,14 @@ Generator MakeGenerator(const char* name) {
 
 const std::vector<std::pair<std::string, Generator>>& Generators() {
     static const std::vector<std::pair<std::string, Generator>> generators = {
-        {"lathe", MakeGenerator<LatheParams>("lathe")},          {"tube", MakeGenerator<TubeParams>("tube")},
-        {"box", MakeGenerator<BoxParams>("box")},                {"sphere", MakeGenerator<SphereParams>("sphere")},
-        {"cylinder", MakeGenerator<CylinderParams>("cylinder")}, {"disc", MakeGenerator<DiscParams>("disc")},
-        {"plane", MakeGenerator<PlaneParams>("plane")},          {"quad", MakeGenerator<QuadParams>("quad")},
+        {"lathe", MakeGenerator<LatheParams>("lathe")},
+        {"tube", MakeGenerator<TubeParams>("tube")},
+        {"box", MakeGenerator<BoxParams>("box")},
+        {"sphere", MakeGenerator<SphereParams>("sphere")},
+        {"cylinder", MakeGenerator<CylinderParams>("cylinder")},
+        {"disc", MakeGenerator<DiscParams>("disc")},
+        {"plane", MakeGenerator<PlaneParams>("plane")},
+        {"quad", MakeGenerator<QuadParams>("quad")},
     };
     return generators;
 }
@@ -180,7 +184,8 @@ std::shared_ptr<Mesh> ReadMeshDocument(const std::string& name, const Json& doc,
             mesh->RecalculateBounds();
         }
         if (mesh) mesh->SetName(name);
-        if (!mesh || mesh->TriangleCount() == 0) ctx.Error("the " + generatorName + " parameters make a mesh without triangles");
+        if (!mesh || mesh->TriangleCount() == 0)
+            ctx.Error("the " + generatorName + " parameters make a mesh without triangles");
         return mesh;
     }
     std::string known;

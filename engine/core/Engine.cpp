@@ -18,9 +18,14 @@ thread_local Engine* current = nullptr;
 }
 
 Engine::Engine(const EngineOptions& options)
-    : renderer_(options.renderer), audio_(options.audio), surfaceWidth_(options.screenWidth), surfaceHeight_(options.screenHeight),
-      viewAspect_(options.viewAspect), view_(FitScreenView(options.screenWidth, options.screenHeight, options.viewAspect)),
-      canQuit_(options.canQuit), drewOnce_(options.pictureShown) {
+    : renderer_(options.renderer),
+      audio_(options.audio),
+      surfaceWidth_(options.screenWidth),
+      surfaceHeight_(options.screenHeight),
+      viewAspect_(options.viewAspect),
+      view_(FitScreenView(options.screenWidth, options.screenHeight, options.viewAspect)),
+      canQuit_(options.canQuit),
+      drewOnce_(options.pictureShown) {
     previous_ = current;
     current = this;
     scenes_ = std::make_unique<SceneManager>();
@@ -178,6 +183,8 @@ void Engine::FlushDestroyed() {
         if (GameObject* o = ref.Get()) DestroyImmediate(o);
 }
 
-RenderFrame Engine::BuildRenderFrame() { return frameBuilder_->Build(*scenes_, *ui_, view_, surfaceWidth_, surfaceHeight_); }
+RenderFrame Engine::BuildRenderFrame() {
+    return frameBuilder_->Build(*scenes_, *ui_, view_, surfaceWidth_, surfaceHeight_);
+}
 
 }  // namespace engine

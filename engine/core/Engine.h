@@ -34,7 +34,7 @@ public:
 struct EngineOptions {
     IRenderer* renderer = nullptr;  // none: nothing is drawn
     IAudioDevice* audio = nullptr;  // none: nothing is heard
-    int screenWidth = 540;   // the surface drawn to (a window's framebuffer)
+    int screenWidth = 540;          // the surface drawn to (a window's framebuffer)
     int screenHeight = 960;
     float viewAspect = 0.0f;  // width / height the game is laid out for; 0: the whole surface
     // The platform lets the player quit the program from inside it (a desktop window can; a

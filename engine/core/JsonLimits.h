@@ -32,7 +32,8 @@ template <class J>
 bool JsonToFloat(const J& j, float& out) {
     if (!j.is_number()) return false;
     const double value = j.template get<double>();
-    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        return false;
     out = static_cast<float>(value);
     return true;
 }

@@ -15,7 +15,8 @@ struct ScreenView {
     Vec2 ToSurface(Vec2 screen) const { return screen + Vec2(static_cast<float>(x), static_cast<float>(y)); }
     // Inside the screen, edges included.
     bool Contains(Vec2 screen) const {
-        return screen.x >= 0.0f && screen.y >= 0.0f && screen.x <= static_cast<float>(width) && screen.y <= static_cast<float>(height);
+        return screen.x >= 0.0f && screen.y >= 0.0f && screen.x <= static_cast<float>(width) &&
+               screen.y <= static_cast<float>(height);
     }
     bool operator==(const ScreenView&) const = default;
 };

@@ -87,8 +87,9 @@ void Input::WithholdFromWorld() {
 }
 
 bool Input::GetKeyDown(int key) const {
-    return std::any_of(events_.begin(), events_.end(),
-                       [&](const InputEvent& e) { return e.kind == InputEvent::Kind::Key && e.key == key && e.pressed; });
+    return std::any_of(events_.begin(), events_.end(), [&](const InputEvent& e) {
+        return e.kind == InputEvent::Kind::Key && e.key == key && e.pressed;
+    });
 }
 
 }  // namespace engine

@@ -10,10 +10,10 @@ namespace engine {
 
 struct InputEvent {
     enum class Kind : std::uint8_t { PointerDown, PointerMove, PointerUp, Key } kind = Kind::PointerMove;
-    int pointerId = 0;  // 0 is the mouse / first finger
-    Vec2 position{0.0f};  // pixels, origin bottom-left, y up
-    int key = 0;          // Kind::Key: a key code (see Keys)
-    bool pressed = false; // Kind::Key: down or up
+    int pointerId = 0;     // 0 is the mouse / first finger
+    Vec2 position{0.0f};   // pixels, origin bottom-left, y up
+    int key = 0;           // Kind::Key: a key code (see Keys)
+    bool pressed = false;  // Kind::Key: down or up
     // The position is in surface pixels (a window's), not yet in the game's screen; the engine
     // maps it when the frame takes its input. Scripted input is written in screen pixels.
     bool onSurface = false;

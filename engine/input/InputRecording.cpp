@@ -21,11 +21,16 @@ const char* KindName(InputEvent::Kind k) {
     return "?";
 }
 bool KindFromName(const std::string& s, InputEvent::Kind& k) {
-    if (s == "down") k = InputEvent::Kind::PointerDown;
-    else if (s == "move") k = InputEvent::Kind::PointerMove;
-    else if (s == "up") k = InputEvent::Kind::PointerUp;
-    else if (s == "key") k = InputEvent::Kind::Key;
-    else return false;
+    if (s == "down")
+        k = InputEvent::Kind::PointerDown;
+    else if (s == "move")
+        k = InputEvent::Kind::PointerMove;
+    else if (s == "up")
+        k = InputEvent::Kind::PointerUp;
+    else if (s == "key")
+        k = InputEvent::Kind::Key;
+    else
+        return false;
     return true;
 }
 }  // namespace
@@ -91,7 +96,8 @@ std::string ReadFrame(const std::string& text, RecordedFrame& frame) {
         if (e.kind == InputEvent::Kind::Key) {
             if (!je.contains("key") || !JsonToInteger(je["key"], e.key) || e.key < 0 || e.key > kMaxKeyCode)
                 return "a key event needs a key code from 0 to " + std::to_string(kMaxKeyCode);
-            if (!je.contains("pressed") || !je["pressed"].is_boolean()) return "a key event needs \"pressed\": true or false";
+            if (!je.contains("pressed") || !je["pressed"].is_boolean())
+                return "a key event needs \"pressed\": true or false";
             e.pressed = je["pressed"].get<bool>();
         } else {
             if (!je.contains("x") || !je.contains("y") || !JsonToFloat(je["x"], e.position.x) ||

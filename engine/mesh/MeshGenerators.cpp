@@ -21,8 +21,8 @@ int Within(const char* generator, const char* what, int value, int minimum, int 
 
 bool TooManyVertices(const char* generator, std::size_t rows, int columns) {
     if (rows * static_cast<std::size_t>(columns) <= kMaxVertices) return false;
-    Log::Warning(fmt::format("MeshGen.{0}: {1} x {2} vertices is more than {3}; the mesh is left empty", generator, rows,
-                             columns, kMaxVertices));
+    Log::Warning(fmt::format("MeshGen.{0}: {1} x {2} vertices is more than {3}; the mesh is left empty", generator,
+                             rows, columns, kMaxVertices));
     return true;
 }
 
@@ -52,7 +52,8 @@ void AddRevolved(MeshBuilder& builder, const std::vector<ProfilePoint>& profile,
     for (const ProfilePoint& p : profile) {
         for (int i = 0; i < columns; ++i) {
             const Vec2 cs = Around(i, segments);
-            builder.AddVertex({p.radius * cs.x, p.y, p.radius * cs.y}, {p.normalRadius * cs.x, p.normalY, p.normalRadius * cs.y},
+            builder.AddVertex({p.radius * cs.x, p.y, p.radius * cs.y},
+                              {p.normalRadius * cs.x, p.normalY, p.normalRadius * cs.y},
                               {static_cast<float>(i) / static_cast<float>(segments), p.v});
         }
     }

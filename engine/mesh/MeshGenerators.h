@@ -33,8 +33,8 @@ std::shared_ptr<Mesh> Lathe(const std::vector<Vec2>& profile, int segments, bool
 // A circular tube swept along a polyline (handles, spouts). `radii`, when it has one entry per
 // path point, replaces `radius` point by point. Rings have (sides + 1) vertices (seam repeated),
 // u = side / sides, v = arc length along the path (0..1); caps close both ends.
-std::shared_ptr<Mesh> Tube(const std::vector<Vec3>& path, float radius, int sides,
-                           const std::vector<float>& radii = {}, bool caps = true);
+std::shared_ptr<Mesh> Tube(const std::vector<Vec3>& path, float radius, int sides, const std::vector<float>& radii = {},
+                           bool caps = true);
 
 // Centred on the origin; each face has its own four vertices and the whole texture.
 std::shared_ptr<Mesh> Box(const Vec3& size);

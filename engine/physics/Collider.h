@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/content/FieldCodec.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Ray.h"
-#include "engine/content/FieldCodec.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

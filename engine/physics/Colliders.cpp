@@ -27,8 +27,12 @@ Vec3 MeshCollider::WorldCenter() const {
     return mesh_ ? transform()->TransformPoint(mesh_->GetBounds().Center()) : transform()->position();
 }
 
-bool BoxCollider::RaycastLocal(const Ray& r, float maxT, ShapeHit& hit) { return RaycastBox(center, size, r, maxT, hit); }
-bool BoxCollider::ContainsPoint(const Vec3& p) const { return PointInBox(center, size, transform()->InverseTransformPoint(p)); }
+bool BoxCollider::RaycastLocal(const Ray& r, float maxT, ShapeHit& hit) {
+    return RaycastBox(center, size, r, maxT, hit);
+}
+bool BoxCollider::ContainsPoint(const Vec3& p) const {
+    return PointInBox(center, size, transform()->InverseTransformPoint(p));
+}
 
 bool SphereCollider::RaycastLocal(const Ray& r, float maxT, ShapeHit& hit) {
     return RaycastSphere(center, radius, r, maxT, hit);

@@ -45,8 +45,8 @@ struct Box {
 // Boxes cover the edge slack the triangle test allows.
 Box Padded(Box b) {
     const Vec3 size = b.max - b.min;
-    const float pad = 4.0f * kTriangleEdgeSlack * std::max({size.x, size.y, size.z}) +
-                      std::numeric_limits<float>::min();
+    const float pad =
+        4.0f * kTriangleEdgeSlack * std::max({size.x, size.y, size.z}) + std::numeric_limits<float>::min();
     b.min -= Vec3(pad);
     b.max += Vec3(pad);
     return b;
@@ -139,7 +139,9 @@ void MeshCollisionTree::Rebuild(const Mesh& mesh) {
             nodes_[static_cast<std::size_t>(task.node)].count = itemCount;
             continue;
         }
-        const auto itemAt = [&](std::int32_t i) { return static_cast<std::size_t>(items[static_cast<std::size_t>(i)]); };
+        const auto itemAt = [&](std::int32_t i) {
+            return static_cast<std::size_t>(items[static_cast<std::size_t>(i)]);
+        };
         Box centroidBox;
         for (std::int32_t i = task.begin; i < task.end; ++i) centroidBox.Grow(centroids[itemAt(i)]);
         const Vec3 extent = centroidBox.max - centroidBox.min;
@@ -165,7 +167,8 @@ void MeshCollisionTree::Rebuild(const Mesh& mesh) {
                 for (int b = kBinCount - 1; b > 0; --b) {
                     right.Grow(bins[static_cast<std::size_t>(b)]);
                     rightCount += binCounts[static_cast<std::size_t>(b)];
-                    rightCost[static_cast<std::size_t>(b)] = rightCount > 0 ? right.HalfArea() * static_cast<float>(rightCount) : kInf;
+                    rightCost[static_cast<std::size_t>(b)] =
+                        rightCount > 0 ? right.HalfArea() * static_cast<float>(rightCount) : kInf;
                 }
                 Box left;
                 int leftCount = 0;
@@ -173,7 +176,8 @@ void MeshCollisionTree::Rebuild(const Mesh& mesh) {
                     left.Grow(bins[static_cast<std::size_t>(cut - 1)]);
                     leftCount += binCounts[static_cast<std::size_t>(cut - 1)];
                     if (leftCount == 0 || leftCount == itemCount) continue;
-                    const float cost = left.HalfArea() * static_cast<float>(leftCount) + rightCost[static_cast<std::size_t>(cut)];
+                    const float cost =
+                        left.HalfArea() * static_cast<float>(leftCount) + rightCost[static_cast<std::size_t>(cut)];
                     if (cost < bestCost) {
                         bestCost = cost;
                         bestAxis = axis;
@@ -187,9 +191,10 @@ void MeshCollisionTree::Rebuild(const Mesh& mesh) {
         if (bestAxis >= 0) {
             const float scale = kBinCount / extent[bestAxis];
             const float base = centroidBox.min[bestAxis];
-            const auto split = std::partition(items.begin() + task.begin, items.begin() + task.end, [&](std::int32_t item) {
-                return BinOf(centroids[static_cast<std::size_t>(item)][bestAxis], base, scale) < bestCut;
-            });
+            const auto split =
+                std::partition(items.begin() + task.begin, items.begin() + task.end, [&](std::int32_t item) {
+                    return BinOf(centroids[static_cast<std::size_t>(item)][bestAxis], base, scale) < bestCut;
+                });
             mid = static_cast<std::int32_t>(split - items.begin());
         } else {
             // Too deep, or every centroid in one spot: halve by the widest axis.
@@ -316,7 +321,8 @@ bool MeshCollisionTree::Raycast(const Ray& ray, float maxT, ShapeHit& out) const
             for (std::int32_t s = node.first; s < node.first + node.count; ++s) {
                 const Corners& c = corners_[static_cast<std::size_t>(s)];
                 float t, u, v;
-                if (IntersectFrontTriangle(ray, vertices_[static_cast<std::size_t>(c.a)], vertices_[static_cast<std::size_t>(c.b)],
+                if (IntersectFrontTriangle(ray, vertices_[static_cast<std::size_t>(c.a)],
+                                           vertices_[static_cast<std::size_t>(c.b)],
                                            vertices_[static_cast<std::size_t>(c.c)], best, t, u, v) &&
                     (bestSlot < 0 || t < best)) {
                     best = t;

@@ -57,7 +57,7 @@ private:
     float RefitBounds();
 
     std::vector<Node> nodes_;
-    std::vector<Corners> corners_;          // per slot, in tree order
+    std::vector<Corners> corners_;           // per slot, in tree order
     std::vector<std::int32_t> triangleIds_;  // per slot: the mesh's triangle number
     // Refit order: every leaf, with the distinct vertices its triangles use (so each is read once
     // a leaf, not once a corner), then the inner nodes children first.
@@ -67,8 +67,8 @@ private:
     std::vector<Leaf> leaves_;
     std::vector<std::int32_t> leafVertexIds_;
     std::vector<std::int32_t> innerNodes_;
-    std::vector<Vec3> vertices_;             // the mesh's positions at the last build or refit
-    std::vector<std::int32_t> indices_;     // the mesh's index list at the last build
+    std::vector<Vec3> vertices_;         // the mesh's positions at the last build or refit
+    std::vector<std::int32_t> indices_;  // the mesh's index list at the last build
     std::uint64_t revision_ = 0;
     float builtCost_ = 0.0f;
 };

@@ -12,10 +12,10 @@ struct Ray {
 };
 
 struct ShapeHit {
-    float t = 0.0f;       // hit = ray.At(t)
-    Vec3 point{0.0f};     // in the shape's local space
-    Vec3 normal{0.0f};    // unit length, local space, facing the ray's origin side
-    int triangle = -1;    // mesh hits: index of the triangle (its first index is 3 * triangle)
+    float t = 0.0f;          // hit = ray.At(t)
+    Vec3 point{0.0f};        // in the shape's local space
+    Vec3 normal{0.0f};       // unit length, local space, facing the ray's origin side
+    int triangle = -1;       // mesh hits: index of the triangle (its first index is 3 * triangle)
     Vec3 barycentric{0.0f};  // mesh hits: weights of the triangle's three vertices
 };
 

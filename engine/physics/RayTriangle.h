@@ -33,8 +33,8 @@ inline bool MeshTriangleCorners(const std::vector<Vec3>& vertices, const std::ve
 
 // Moller-Trumbore with back faces and degenerate triangles culled. On a hit within [0, maxT]
 // fills t and the barycentric weights (u for v1, v for v2) and returns true.
-inline bool IntersectFrontTriangle(const Ray& ray, const Vec3& v0, const Vec3& v1, const Vec3& v2, float maxT,
-                                   float& t, float& u, float& v) {
+inline bool IntersectFrontTriangle(const Ray& ray, const Vec3& v0, const Vec3& v1, const Vec3& v2, float maxT, float& t,
+                                   float& u, float& v) {
     const Vec3 e1 = v1 - v0;
     const Vec3 e2 = v2 - v0;
     const Vec3 p = glm::cross(ray.direction, e2);

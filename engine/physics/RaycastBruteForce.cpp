@@ -15,8 +15,9 @@ bool RaycastBruteForce(const Mesh& mesh, const Ray& ray, float maxT, ShapeHit& o
         std::int32_t c[3];
         if (!MeshTriangleCorners(vertices, indices, i, c)) continue;
         float t, u, v;
-        if (IntersectFrontTriangle(ray, vertices[static_cast<std::size_t>(c[0])], vertices[static_cast<std::size_t>(c[1])],
-                                   vertices[static_cast<std::size_t>(c[2])], best, t, u, v) &&
+        if (IntersectFrontTriangle(ray, vertices[static_cast<std::size_t>(c[0])],
+                                   vertices[static_cast<std::size_t>(c[1])], vertices[static_cast<std::size_t>(c[2])],
+                                   best, t, u, v) &&
             (bestTriangle < 0 || t < best)) {
             best = t;
             bestTriangle = static_cast<int>(i);
@@ -26,7 +27,8 @@ bool RaycastBruteForce(const Mesh& mesh, const Ray& ray, float maxT, ShapeHit& o
         }
     }
     if (bestTriangle < 0) return false;
-    FillTriangleHit(ray, vertices[static_cast<std::size_t>(bestCorners[0])], vertices[static_cast<std::size_t>(bestCorners[1])],
+    FillTriangleHit(ray, vertices[static_cast<std::size_t>(bestCorners[0])],
+                    vertices[static_cast<std::size_t>(bestCorners[1])],
                     vertices[static_cast<std::size_t>(bestCorners[2])], bestTriangle, best, bestU, bestV, out);
     return true;
 }

@@ -36,9 +36,7 @@ int Camera::ScreenH() const {
     return std::max(1, e ? e->ScreenHeight() : 960);
 }
 
-float Camera::Aspect() const {
-    return (ScreenW() * rect.width) / std::max(1.0f, ScreenH() * rect.height);
-}
+float Camera::Aspect() const { return (ScreenW() * rect.width) / std::max(1.0f, ScreenH() * rect.height); }
 
 Mat4 Camera::ViewMatrix() const {
     // The inverse of the camera's placement, scale left out.

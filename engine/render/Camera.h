@@ -2,10 +2,10 @@
 // A perspective (or orthographic) camera. Screen coordinates are pixels with the origin at the
 // bottom-left and y up; a screen point's z is the distance along the camera's forward axis.
 #include "engine/assets/Material.h"
+#include "engine/content/FieldCodec.h"
 #include "engine/math/Color.h"
 #include "engine/physics/Ray.h"
 #include "engine/render/RenderFrame.h"
-#include "engine/content/FieldCodec.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

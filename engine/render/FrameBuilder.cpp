@@ -25,9 +25,12 @@ void Gather(GameObject& o, const Outline* outline, Gathered& g) {
     if (auto* ol = o.GetComponent<Outline>(); ol && ol->isActiveAndEnabled()) outline = ol;
     for (auto& c : o.Components()) {
         if (!c->enabled()) continue;
-        if (auto* cam = dynamic_cast<Camera*>(c.get())) g.cameras.push_back(cam);
-        else if (auto* light = dynamic_cast<Light*>(c.get())) g.lights.push_back(light->ToRenderLight());
-        else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get())) ps->AppendBatch(g.particles);
+        if (auto* cam = dynamic_cast<Camera*>(c.get()))
+            g.cameras.push_back(cam);
+        else if (auto* light = dynamic_cast<Light*>(c.get()))
+            g.lights.push_back(light->ToRenderLight());
+        else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()))
+            ps->AppendBatch(g.particles);
         else if (auto* mr = dynamic_cast<MeshRenderer*>(c.get())) {
             auto* mf = o.GetComponent<MeshFilter>();
             if (!mf || !mf->sharedMesh || !mr->sharedMaterial()) continue;
@@ -56,7 +59,8 @@ Rect PlaceViewport(const Rect& onScreen, const ScreenView& view, int surfaceWidt
 }
 }  // namespace
 
-RenderFrame FrameBuilder::Build(SceneManager& scenes, UiSystem& ui, const ScreenView& view, int surfaceWidth, int surfaceHeight) {
+RenderFrame FrameBuilder::Build(SceneManager& scenes, UiSystem& ui, const ScreenView& view, int surfaceWidth,
+                                int surfaceHeight) {
     RenderFrame frame;
     frame.width = surfaceWidth;
     frame.height = surfaceHeight;

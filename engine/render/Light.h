@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/content/FieldCodec.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderFrame.h"
-#include "engine/content/FieldCodec.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/mesh/Mesh.h"
 #include "engine/content/FieldCodec.h"
+#include "engine/mesh/Mesh.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

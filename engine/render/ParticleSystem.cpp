@@ -36,7 +36,8 @@ void ParticleSystem::Emit(int count) {
         const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
         const Vec3 dir{r * std::cos(a), z, r * std::sin(a)};
         const float speed = startSpeed * (0.6f + 0.8f * Random01());
-        particles_.push_back({origin + dir * shapeRadius * Random01(), dir * speed, 0.0f, startLifetime * (0.7f + 0.6f * Random01())});
+        particles_.push_back(
+            {origin + dir * shapeRadius * Random01(), dir * speed, 0.0f, startLifetime * (0.7f + 0.6f * Random01())});
     }
 }
 
@@ -75,7 +76,8 @@ void ParticleSystem::AppendBatch(std::vector<RenderParticleBatch>& out) const {
     batch.additive = additive;
     for (const auto& p : particles_) {
         const float t = p.life > 0.0f ? p.age / p.life : 1.0f;
-        batch.particles.push_back({p.position, startSize * (1.0f + (endSizeScale - 1.0f) * t), Lerp(startColor, endColor, t), 0.0f});
+        batch.particles.push_back(
+            {p.position, startSize * (1.0f + (endSizeScale - 1.0f) * t), Lerp(startColor, endColor, t), 0.0f});
     }
     out.push_back(std::move(batch));
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/assets/Texture.h"
+#include "engine/content/FieldCodec.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderFrame.h"
-#include "engine/content/FieldCodec.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

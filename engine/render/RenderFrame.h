@@ -57,7 +57,7 @@ struct RenderCamera {
     ClearMode clear = ClearMode::Gradient;
     Color clearColor{0.95f, 0.90f, 0.82f, 1.0f};
     Color clearColorBottom{0.80f, 0.70f, 0.58f, 1.0f};  // gradient bottom
-    Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};             // normalised
+    Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};              // normalised
     const Material* imageEffect = nullptr;              // post-process through this material when set
 };
 
@@ -71,21 +71,32 @@ struct RenderPass {
 };
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // One UI element, already laid out in framebuffer pixels (origin bottom-left, y up).
 struct UiDrawItem {
     enum class Kind { Image, Text } kind = Kind::Image;
-    Vec2 corners[4];  // bottom-left, top-left, top-right, bottom-right
-    Color color{};     // includes canvas-group alpha
+    Vec2 corners[4];                   // bottom-left, top-left, top-right, bottom-right
+    Color color{};                     // includes canvas-group alpha
     const Texture* texture = nullptr;  // none: plain colour
     Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
     FillMethod fill = FillMethod::None;
     float fillAmount = 1.0f;
-    int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
+    int fillOrigin =
+        0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
     bool fillClockwise = true;
     // Text
-    std::string text;  // UTF-8
+    std::string text;        // UTF-8
     float fontSize = 32.0f;  // pixels on screen
     TextAlign align = TextAlign::MiddleCenter;
     float lineSpacing = 1.0f;
@@ -93,7 +104,7 @@ struct UiDrawItem {
 };
 
 struct RenderFrame {
-    int width = 0;   // framebuffer pixels
+    int width = 0;  // framebuffer pixels
     int height = 0;
     // The game's screen on the framebuffer. Camera viewports and UI corners are already placed
     // inside it; the rest of the framebuffer is background, and nothing is drawn there. Empty: the

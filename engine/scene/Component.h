@@ -68,7 +68,7 @@ public:
     static void Deactivate(Component& c);  // OnDisable if OnEnable ran
     static void StartIfDue(Component& c);
     static void RunUpdate(Component& c) { c.Update(); }
-    static void Destroy(Component& c);     // OnDisable, OnDestroy
+    static void Destroy(Component& c);  // OnDisable, OnDestroy
     static bool IsDestroyed(const Component& c) { return c.destroyed_; }
     static void MarkDestroyed(Component& c) { c.destroyed_ = true; }
 };

@@ -37,7 +37,8 @@ std::vector<std::string> TypeRegistry::Names() const {
     return out;
 }
 
-bool TypeRegistry::Invoke(GameObject& object, const std::string& method, const MethodArg& arg, std::string& error) const {
+bool TypeRegistry::Invoke(GameObject& object, const std::string& method, const MethodArg& arg,
+                          std::string& error) const {
     for (auto& c : object.Components()) {
         Component& component = *c;
         const TypeInfo* info = Find(typeid(component));
@@ -48,7 +49,8 @@ bool TypeRegistry::Invoke(GameObject& object, const std::string& method, const M
     return false;
 }
 
-bool TypeRegistry::Invoke(Component& component, const std::string& method, const MethodArg& arg, std::string& error) const {
+bool TypeRegistry::Invoke(Component& component, const std::string& method, const MethodArg& arg,
+                          std::string& error) const {
     const TypeInfo* info = Find(typeid(component));
     if (const MethodInfo* m = info ? info->FindMethod(method) : nullptr) return m->invoke(component, arg, error);
     error = "component of '" + component.name() + "' has no method '" + method + "'";

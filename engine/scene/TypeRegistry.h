@@ -114,11 +114,13 @@ public:
         if constexpr (!std::is_abstract_v<T>) info->create = [] { return std::make_unique<T>(); };
         if constexpr (!std::is_void_v<Base>) info->base = Find(typeid(Base));
         TypeBuilder<T> builder(*info);
-        if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) T::Describe(builder);
+        if constexpr (requires(TypeBuilder<T> & b) { T::Describe(b); }) T::Describe(builder);
         for (const auto& entry : builder.Entries())
-            info->fields.push_back({entry.name, [read = entry.read](Component& c, const Json& j, LoadContext& ctx) {
+            info->fields.push_back({entry.name,
+                                    [read = entry.read](Component& c, const Json& j, LoadContext& ctx) {
                                         read(static_cast<T&>(c), j, ctx);
-                                    }, entry.required});
+                                    },
+                                    entry.required});
         TypeInfo& ref = *info;
         byName_[name] = info.get();
         byType_[typeid(T)] = info.get();

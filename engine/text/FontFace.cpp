@@ -67,7 +67,8 @@ std::unique_ptr<FontFace> FontFace::Load(const std::string& path, std::string& e
     std::string problem;
     if (!impl->tables.Check(impl->data, faceIndex, problem) ||
         !stbtt_InitFont(&impl->info, impl->data.data(), impl->tables.FaceOffset())) {
-        error = "not a usable font file (" + (problem.empty() ? std::string("no face it can read") : problem) + "): " + path;
+        error = "not a usable font file (" + (problem.empty() ? std::string("no face it can read") : problem) +
+                "): " + path;
         return nullptr;
     }
     if (!impl->tables.KernUsable()) impl->info.kern = 0;
@@ -118,7 +119,8 @@ FontFace::Box PointBox(const stbtt_vertex* vertices, int count, float scale) {
     };
     for (int i = 0; i < count; ++i) {
         include(vertices[i].x, vertices[i].y);
-        if (vertices[i].type == STBTT_vcurve || vertices[i].type == STBTT_vcubic) include(vertices[i].cx, vertices[i].cy);
+        if (vertices[i].type == STBTT_vcurve || vertices[i].type == STBTT_vcubic)
+            include(vertices[i].cx, vertices[i].cy);
         if (vertices[i].type == STBTT_vcubic) include(vertices[i].cx1, vertices[i].cy1);
     }
     box.x0 = static_cast<int>(std::floor(minX * scale));
@@ -144,7 +146,8 @@ FontFace::Bitmap FontFace::Rasterize(int glyph, float scale) const {
     } else {
         bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
         stbtt__bitmap target{bitmap.width, bitmap.height, bitmap.width, bitmap.coverage.data()};
-        stbtt_Rasterize(&target, 0.35f, vertices, count, scale, scale, 0.0f, 0.0f, box.x0, box.y0, 1, impl_->info.userdata);
+        stbtt_Rasterize(&target, 0.35f, vertices, count, scale, scale, 0.0f, 0.0f, box.x0, box.y0, 1,
+                        impl_->info.userdata);
     }
     if (vertices) stbtt_FreeShape(&impl_->info, vertices);
     return bitmap;
@@ -161,13 +164,14 @@ FontFace::Box FontFace::InkBox(int glyph, float scale) const {
 
 FontFace::DistanceField FontFace::Distances(int glyph, float scale, int padding) const {
     DistanceField field;
-    if (!impl_->tables.GlyphUsable(glyph) || !(scale > 0.0f) || scale > 64.0f || padding < 1 || padding > 127) return field;
+    if (!impl_->tables.GlyphUsable(glyph) || !(scale > 0.0f) || scale > 64.0f || padding < 1 || padding > 127)
+        return field;
     const Box box = InkBox(glyph, scale);
     if (box.x1 - box.x0 > kMaxGlyphPixels || box.y1 - box.y0 > kMaxGlyphPixels) return field;
     // 128 on the outline, one step of the byte per padding / 128 pixels.
     const float perPixel = 128.0f / static_cast<float>(padding);
-    unsigned char* bytes = stbtt_GetGlyphSDF(&impl_->info, scale, glyph, padding, 128, perPixel, &field.width, &field.height,
-                                             &field.xOffset, &field.yOffset);
+    unsigned char* bytes = stbtt_GetGlyphSDF(&impl_->info, scale, glyph, padding, 128, perPixel, &field.width,
+                                             &field.height, &field.xOffset, &field.yOffset);
     if (!bytes) return field;
     field.distance.resize(static_cast<std::size_t>(field.width) * static_cast<std::size_t>(field.height));
     for (std::size_t i = 0; i < field.distance.size(); ++i) field.distance[i] = (128.0f - bytes[i]) / perPixel;

@@ -51,12 +51,14 @@ bool FontTables::Check(const std::vector<unsigned char>& data, int faceIndex, st
     if (!b.Has(offset, 12) || offset > 0x7fffffff) return error = "the face lies outside the file", false;
     faceOffset_ = static_cast<int>(offset);
     numTables_ = static_cast<int>(b.U16(offset + 4));
-    if (!b.Has(offset + 12, 16 * static_cast<std::uint64_t>(numTables_))) return error = "the table directory is cut off", false;
+    if (!b.Has(offset + 12, 16 * static_cast<std::uint64_t>(numTables_)))
+        return error = "the table directory is cut off", false;
     for (int i = 0; i < numTables_; ++i) {
         const std::uint64_t record = offset + 12 + 16 * static_cast<std::uint64_t>(i);
         if (!b.Has(b.U32(record + 8), b.U32(record + 12)))
-            return error = "table '" + std::string(data.begin() + static_cast<std::ptrdiff_t>(record),
-                                                   data.begin() + static_cast<std::ptrdiff_t>(record) + 4) +
+            return error = "table '" +
+                           std::string(data.begin() + static_cast<std::ptrdiff_t>(record),
+                                       data.begin() + static_cast<std::ptrdiff_t>(record) + 4) +
                            "' lies outside the file",
                    false;
     }
@@ -99,7 +101,8 @@ bool FontTables::CheckCmap(const Table& cmap, std::string& error) const {
     for (std::uint32_t i = 0; i < records; ++i) {
         const std::uint64_t record = cmap.offset + 4 + 8 * std::uint64_t{i};
         const std::uint32_t platform = b.U16(record), encoding = b.U16(record + 2);
-        if ((platform == 3 && (encoding == 1 || encoding == 10)) || platform == 0) chosen = cmap.offset + std::uint64_t{b.U32(record + 4)};
+        if ((platform == 3 && (encoding == 1 || encoding == 10)) || platform == 0)
+            chosen = cmap.offset + std::uint64_t{b.U32(record + 4)};
     }
     if (chosen == 0) return error = "no Unicode character map", false;
     if (chosen + 2 > end) return error = "the character map lies outside 'cmap'", false;
@@ -110,19 +113,23 @@ bool FontTables::CheckCmap(const Table& cmap, std::string& error) const {
             if (room < 6 || b.U16(chosen + 2) > room) return error = "the character map is cut off", false;
             return true;
         case 6:
-            if (room < 10 || 10 + 2 * std::uint64_t{b.U16(chosen + 8)} > room) return error = "the character map is cut off", false;
+            if (room < 10 || 10 + 2 * std::uint64_t{b.U16(chosen + 8)} > room)
+                return error = "the character map is cut off", false;
             return true;
         case 12:
         case 13:
-            if (room < 16 || 16 + 12 * std::uint64_t{b.U32(chosen + 12)} > room) return error = "the character map is cut off", false;
+            if (room < 16 || 16 + 12 * std::uint64_t{b.U32(chosen + 12)} > room)
+                return error = "the character map is cut off", false;
             return true;
         case 4: {
             if (room < 14) return error = "the character map is cut off", false;
             const std::uint32_t segments = b.U16(chosen + 6) / 2;
-            if (segments == 0 || 16 + 8 * std::uint64_t{segments} > room) return error = "the character map is cut off", false;
+            if (segments == 0 || 16 + 8 * std::uint64_t{segments} > room)
+                return error = "the character map is cut off", false;
             // The binary search reads where these header fields send it; they must agree.
             const std::uint32_t searchRange = 2u << FloorLog2(segments);
-            if (b.U16(chosen + 8) != searchRange || b.U16(chosen + 10) != static_cast<std::uint32_t>(FloorLog2(segments)) ||
+            if (b.U16(chosen + 8) != searchRange ||
+                b.U16(chosen + 10) != static_cast<std::uint32_t>(FloorLog2(segments)) ||
                 b.U16(chosen + 12) != 2 * segments - searchRange)
                 return error = "the character map's search fields are wrong", false;
             for (std::uint32_t i = 0; i < segments; ++i) {
@@ -130,7 +137,8 @@ bool FontTables::CheckCmap(const Table& cmap, std::string& error) const {
                 const std::uint32_t first = b.U16(chosen + 16 + 2 * std::uint64_t{segments} + 2 * i);
                 const std::uint64_t rangeAt = chosen + 16 + 6 * std::uint64_t{segments} + 2 * i;
                 const std::uint32_t rangeOffset = b.U16(rangeAt);
-                if (rangeOffset != 0 && (first > last || rangeAt + rangeOffset + 2 * std::uint64_t{last - first} + 2 > end))
+                if (rangeOffset != 0 &&
+                    (first > last || rangeAt + rangeOffset + 2 * std::uint64_t{last - first} + 2 > end))
                     return error = "the character map points outside 'cmap'", false;
             }
             return true;
@@ -175,12 +183,14 @@ bool FontTables::CheckGpos(const Table& gpos) const {
                 if (!inside(coverage + 4, 6 * std::uint64_t{count})) return false;
                 for (std::uint32_t r = 0; r < count; ++r) {
                     const std::uint64_t range = coverage + 4 + 6 * std::uint64_t{r};
-                    maxIndex = std::max<std::uint64_t>(maxIndex, std::uint64_t{b.U16(range + 4)} + b.U16(range + 2) - std::min(b.U16(range), b.U16(range + 2)));
+                    maxIndex = std::max<std::uint64_t>(maxIndex, std::uint64_t{b.U16(range + 4)} + b.U16(range + 2) -
+                                                                     std::min(b.U16(range), b.U16(range + 2)));
                 }
             } else {
                 continue;  // stb skips the subtable
             }
-            const std::uint32_t posFormat = b.U16(table), valueFormat1 = b.U16(table + 4), valueFormat2 = b.U16(table + 6);
+            const std::uint32_t posFormat = b.U16(table), valueFormat1 = b.U16(table + 4),
+                                valueFormat2 = b.U16(table + 6);
             if (valueFormat1 != 4 || valueFormat2 != 0) continue;
             if (posFormat == 1) {
                 const std::uint32_t pairSets = b.U16(table + 8);
@@ -195,7 +205,8 @@ bool FontTables::CheckGpos(const Table& gpos) const {
                 for (std::uint64_t at : {table + b.U16(table + 8), table + b.U16(table + 10)}) {
                     if (!inside(at, 4)) return false;
                     const std::uint32_t classFormat = b.U16(at);
-                    if (classFormat == 1 && (!inside(at, 6) || !inside(at + 6, 2 * std::uint64_t{b.U16(at + 4)}))) return false;
+                    if (classFormat == 1 && (!inside(at, 6) || !inside(at + 6, 2 * std::uint64_t{b.U16(at + 4)})))
+                        return false;
                     if (classFormat == 2 && !inside(at + 4, 6 * std::uint64_t{b.U16(at + 2)})) return false;
                 }
                 if (!inside(table + 16, 2 * std::uint64_t{b.U16(table + 12)} * b.U16(table + 14))) return false;

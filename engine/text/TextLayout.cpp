@@ -155,7 +155,8 @@ TextNeeds MeasureText(const FontFace& font, const std::u32string& text, const Te
     const TextLayoutResult layout = LayoutText(font, text, style, boxWidth, boxHeight);
     TextNeeds needs;
     for (const TextLine& line : layout.lines) needs.width = std::max(needs.width, line.width);
-    if (style.wrap) needs.width = std::max(needs.width, WidestUnbreakable(font, text, font.ScaleForSize(style.fontSize)));
+    if (style.wrap)
+        needs.width = std::max(needs.width, WidestUnbreakable(font, text, font.ScaleForSize(style.fontSize)));
     needs.height = text.empty() ? 0.0f : layout.blockHeight;
     return needs;
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/text/FontFace.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/text/FontFace.h"
 
 namespace engine {
 

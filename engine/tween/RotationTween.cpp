@@ -16,10 +16,18 @@ float ShortestTurn(float degrees) {
 }  // namespace
 
 RotationTween::RotationTween(Transform* transform, const Quat& end, bool world, float duration, Ease ease)
-    : Tween(transform, duration, ease), transform_(transform), world_(world), euler_(false), endRotation_(glm::normalize(end)) {}
+    : Tween(transform, duration, ease),
+      transform_(transform),
+      world_(world),
+      euler_(false),
+      endRotation_(glm::normalize(end)) {}
 
 RotationTween::RotationTween(Transform* transform, const Vec3& endEulerDegrees, bool world, float duration, Ease ease)
-    : Tween(transform, duration, ease), transform_(transform), world_(world), euler_(true), endEuler_(endEulerDegrees) {}
+    : Tween(transform, duration, ease),
+      transform_(transform),
+      world_(world),
+      euler_(true),
+      endEuler_(endEulerDegrees) {}
 
 Quat RotationTween::Read() const { return world_ ? transform_->rotation() : transform_->localRotation(); }
 

@@ -21,7 +21,8 @@ TweenManager::~TweenManager() = default;
 
 std::shared_ptr<Tween> TweenManager::Nothing(const char* call) {
     Log::Warning(std::string("Tweens.") + call + ": no target");
-    auto tween = std::make_shared<ValueTween<float>>(nullptr, [] { return 0.0f; }, [](const float&) {}, 0.0f, 0.0f, kDefaultEase);
+    auto tween = std::make_shared<ValueTween<float>>(
+        nullptr, [] { return 0.0f; }, [](const float&) {}, 0.0f, 0.0f, kDefaultEase);
     tween->Kill();
     return tween;
 }
@@ -54,9 +55,15 @@ std::shared_ptr<Tween> TweenManager::AxisMove(Transform* t, int axis, float valu
     return Add(std::make_shared<ValueTween<float>>(t, get, set, value, duration, kDefaultEase));
 }
 
-std::shared_ptr<Tween> TweenManager::MoveX(Transform* t, float x, float d) { return AxisMove(t, 0, x, d, true, "MoveX"); }
-std::shared_ptr<Tween> TweenManager::MoveY(Transform* t, float y, float d) { return AxisMove(t, 1, y, d, true, "MoveY"); }
-std::shared_ptr<Tween> TweenManager::MoveZ(Transform* t, float z, float d) { return AxisMove(t, 2, z, d, true, "MoveZ"); }
+std::shared_ptr<Tween> TweenManager::MoveX(Transform* t, float x, float d) {
+    return AxisMove(t, 0, x, d, true, "MoveX");
+}
+std::shared_ptr<Tween> TweenManager::MoveY(Transform* t, float y, float d) {
+    return AxisMove(t, 1, y, d, true, "MoveY");
+}
+std::shared_ptr<Tween> TweenManager::MoveZ(Transform* t, float z, float d) {
+    return AxisMove(t, 2, z, d, true, "MoveZ");
+}
 std::shared_ptr<Tween> TweenManager::LocalMoveX(Transform* t, float x, float d) {
     return AxisMove(t, 0, x, d, false, "LocalMoveX");
 }
@@ -90,7 +97,8 @@ std::shared_ptr<Tween> TweenManager::LocalRotate(Transform* t, const Quat& rotat
 std::shared_ptr<Tween> TweenManager::Scale(Transform* t, const Vec3& scale, float duration) {
     if (!t) return Nothing("Scale");
     return Add(std::make_shared<ValueTween<Vec3>>(
-        t, [t] { return t->localScale(); }, [t](const Vec3& s) { t->SetLocalScale(s); }, scale, duration, kDefaultEase));
+        t, [t] { return t->localScale(); }, [t](const Vec3& s) { t->SetLocalScale(s); }, scale, duration,
+        kDefaultEase));
 }
 
 std::shared_ptr<Tween> TweenManager::Scale(Transform* t, float uniformScale, float duration) {
@@ -127,7 +135,8 @@ std::shared_ptr<Tween> TweenManager::Vec3To(Object* target, std::function<Vec3()
 std::shared_ptr<Tween> TweenManager::ColorTo(Object* target, std::function<Color()> get,
                                              std::function<void(const Color&)> set, const Color& end, float duration) {
     if (!get || !set) return Nothing("ColorTo");
-    return Add(std::make_shared<ValueTween<Color>>(target, std::move(get), std::move(set), end, duration, kDefaultEase));
+    return Add(
+        std::make_shared<ValueTween<Color>>(target, std::move(get), std::move(set), end, duration, kDefaultEase));
 }
 
 std::shared_ptr<TweenSequence> TweenManager::Sequence() { return Add(std::make_shared<TweenSequence>()); }

@@ -9,7 +9,9 @@ namespace engine {
 
 TweenSequence::TweenSequence() : Tween(nullptr, 0.0f, Ease::Linear) {}
 
-std::shared_ptr<TweenSequence> TweenSequence::Self() { return std::static_pointer_cast<TweenSequence>(shared_from_this()); }
+std::shared_ptr<TweenSequence> TweenSequence::Self() {
+    return std::static_pointer_cast<TweenSequence>(shared_from_this());
+}
 
 bool TweenSequence::CanAdd(const std::shared_ptr<Tween>* tween, const char* what) const {
     auto refuse = [&](const char* why) {

@@ -40,7 +40,7 @@ protected:
 private:
     struct Item {
         float start;
-        std::shared_ptr<Tween> tween;     // or
+        std::shared_ptr<Tween> tween;    // or
         std::function<void()> callback;  // (exactly one is set)
         bool fired = false;
     };

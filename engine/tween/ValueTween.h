@@ -35,7 +35,12 @@ public:
     // `target` (may be none) is the object whose destruction ends the tween; get and set are only
     // called while it lives.
     ValueTween(Object* target, Getter get, Setter set, const T& end, float duration, Ease ease)
-        : Tween(target, duration, ease), get_(std::move(get)), set_(std::move(set)), end_(end), start_(end), lastWritten_(end) {}
+        : Tween(target, duration, ease),
+          get_(std::move(get)),
+          set_(std::move(set)),
+          end_(end),
+          start_(end),
+          lastWritten_(end) {}
 
 protected:
     void Begin() override {

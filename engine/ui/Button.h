@@ -45,7 +45,8 @@ public:
     static void Describe(B& t) {
         t.Field("interactable", &Button::interactable).Field("targetGraphic", &Button::targetGraphic);
         t.Field("pressedColor", &Button::pressedColor).Field("disabledColor", &Button::disabledColor);
-        t.Custom("onClick", [](Button& b, const Json& j, LoadContext& ctx) { UiEvent::ReadPersistentCalls(b.onClick, j, ctx); });
+        t.Custom("onClick",
+                 [](Button& b, const Json& j, LoadContext& ctx) { UiEvent::ReadPersistentCalls(b.onClick, j, ctx); });
     }
 
 protected:

@@ -29,7 +29,9 @@ void Canvas::Layout(int screenWidth, int screenHeight) {
     const auto* scaler = GetComponent<CanvasScaler>();
     scaleFactor_ = scaler && scaler->enabled() ? scaler->ScaleFactorFor(screenWidth, screenHeight) : 1.0f;
     if (scaleFactor_ <= 0.0f) scaleFactor_ = 1.0f;
-    const Vec2 size = Vec2(static_cast<float>(std::max(screenWidth, 0)), static_cast<float>(std::max(screenHeight, 0))) / scaleFactor_;
+    const Vec2 size =
+        Vec2(static_cast<float>(std::max(screenWidth, 0)), static_cast<float>(std::max(screenHeight, 0))) /
+        scaleFactor_;
 
     Vec2 pivotOffset(0.0f);
     if (RectTransform* root = rectTransform()) {
@@ -68,7 +70,8 @@ std::vector<Canvas*> Canvas::RootCanvases(SceneManager& scenes) {
     std::vector<Canvas*> out;
     for (Scene* scene : scenes.Scenes())
         for (auto& root : scene->roots()) CollectRoots(*root, out);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
 

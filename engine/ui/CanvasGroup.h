@@ -16,7 +16,8 @@ public:
     template <class B>
     static void Describe(B& t) {
         t.Field("alpha", &CanvasGroup::alpha).Field("interactable", &CanvasGroup::interactable);
-        t.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts).Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+        t.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+            .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
     }
 };
 

@@ -7,7 +7,8 @@ namespace engine {
 Vec2 Image::SpriteSize() const {
     if (!sprite) return Vec2(0.0f);
     if (sprite->rect.width > 0.0f && sprite->rect.height > 0.0f) return {sprite->rect.width, sprite->rect.height};
-    if (sprite->texture) return {static_cast<float>(sprite->texture->Width()), static_cast<float>(sprite->texture->Height())};
+    if (sprite->texture)
+        return {static_cast<float>(sprite->texture->Width()), static_cast<float>(sprite->texture->Height())};
     return Vec2(0.0f);
 }
 

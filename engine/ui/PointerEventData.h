@@ -8,9 +8,9 @@ namespace engine {
 
 struct PointerEventData {
     int pointerId = 0;
-    Vec2 position{0.0f};       // screen pixels, origin bottom-left, y up
-    Vec2 delta{0.0f};          // since the previous frame
-    Vec2 pressPosition{0.0f};  // where the current press began
+    Vec2 position{0.0f};              // screen pixels, origin bottom-left, y up
+    Vec2 delta{0.0f};                 // since the previous frame
+    Vec2 pressPosition{0.0f};         // where the current press began
     Ref<GameObject> pointerEnter;     // topmost raycast target under the pointer now
     Ref<GameObject> pointerPress;     // the object that received the down
     Ref<GameObject> rawPointerPress;  // the raycast target hit at the down

@@ -87,8 +87,7 @@ void PointerEventDispatcher::Press(GameObject* hit) {
 }
 
 void PointerEventDispatcher::Drag() {
-    if (!data_.dragging && data_.pointerDrag &&
-        glm::length(data_.position - data_.pressPosition) >= dragThreshold) {
+    if (!data_.dragging && data_.pointerDrag && glm::length(data_.position - data_.pressPosition) >= dragThreshold) {
         Execute(data_.pointerDrag.Get(), &IBeginDragHandler::OnBeginDrag, data_);
         data_.dragging = true;
         // A drag taken by someone else (a scrolling panel under a button) ends the press: the

@@ -8,8 +8,8 @@ namespace engine {
 
 template <>
 struct EnumNames<TextAlign> {
-    static constexpr const char* list[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                           "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+    static constexpr const char* list[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                           "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
     static constexpr const char* const* names = list;
     static constexpr int count = 9;
 };

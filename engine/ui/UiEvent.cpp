@@ -42,13 +42,19 @@ void UiEvent::Invoke() const {
 
 namespace {
 bool ReadArg(const Json& j, MethodArg& out, LoadContext& ctx) {
-    if (j.is_null()) out = std::monostate{};
-    else if (j.is_boolean()) out = j.get<bool>();
-    else if (int i = 0; j.is_number_integer() && JsonToInteger(j, i)) out = i;
-    else if (float f = 0.0f; j.is_number_float() && JsonToFloat(j, f)) out = f;
-    else if (j.is_string()) out = j.get<std::string>();
+    if (j.is_null())
+        out = std::monostate{};
+    else if (j.is_boolean())
+        out = j.get<bool>();
+    else if (int i = 0; j.is_number_integer() && JsonToInteger(j, i))
+        out = i;
+    else if (float f = 0.0f; j.is_number_float() && JsonToFloat(j, f))
+        out = f;
+    else if (j.is_string())
+        out = j.get<std::string>();
     else {
-        ctx.Error("expected a number, string or boolean argument, found " + (j.is_number() ? j.dump() : JsonTypeName(j)));
+        ctx.Error("expected a number, string or boolean argument, found " +
+                  (j.is_number() ? j.dump() : JsonTypeName(j)));
         return false;
     }
     return true;
@@ -69,7 +75,8 @@ void UiEvent::ReadPersistentCalls(UiEvent& event, const Json& j, LoadContext& ct
     for (std::size_t i = 0; i < j.size(); ++i) {
         ctx.field = outer + "[" + std::to_string(i) + "]";
         const Json& entry = j[i];
-        if (!entry.is_object() || !entry.contains("method") || !entry["method"].is_string() || !entry.contains("target")) {
+        if (!entry.is_object() || !entry.contains("method") || !entry["method"].is_string() ||
+            !entry.contains("target")) {
             ctx.Error("expected {\"target\": {\"ref\": ...}, \"method\": \"...\"}, found " + JsonTypeName(entry));
             continue;
         }

@@ -19,9 +19,10 @@ void UiSystem::DispatchPointerEvents(const Input& input, SceneManager& scenes, i
     // Every frame, pointer or not: positions read by this frame's components are laid out.
     const std::vector<Canvas*> canvases = LayOut(scenes, screenWidth, screenHeight);
     // Until the pointer has reported once, its position is a default, not a place to hover.
-    pointerPresent_ = pointerPresent_ || std::any_of(input.FrameEvents().begin(), input.FrameEvents().end(), [](const InputEvent& e) {
-                          return e.kind != InputEvent::Kind::Key && e.pointerId == 0;
-                      });
+    pointerPresent_ =
+        pointerPresent_ || std::any_of(input.FrameEvents().begin(), input.FrameEvents().end(), [](const InputEvent& e) {
+            return e.kind != InputEvent::Kind::Key && e.pointerId == 0;
+        });
     if (!pointerPresent_) return;
     PointerFrame frame;
     frame.position = input.mousePosition();
@@ -52,13 +53,16 @@ GameObject* UiSystem::Raycast(const std::vector<Canvas*>& canvases, Vec2 screen)
     GameObject* top = nullptr;
     for (Canvas* canvas : canvases) {
         const Mat4& toScreen = canvas->WorldToScreenMatrix();
-        WalkUiTree(*canvas->gameObject(), GroupStateAbove(*canvas->gameObject()), [&](GameObject& object, const UiGroupState& state) {
-            if (!state.blocksRaycasts || state.alpha <= 0.0f) return;
-            for (auto& c : object.Components()) {
-                auto* graphic = dynamic_cast<Graphic*>(c.get());
-                if (graphic && graphic->enabled() && graphic->raycastTarget && graphic->HitTest(toScreen, screen)) top = &object;
-            }
-        });
+        WalkUiTree(
+            *canvas->gameObject(), GroupStateAbove(*canvas->gameObject()),
+            [&](GameObject& object, const UiGroupState& state) {
+                if (!state.blocksRaycasts || state.alpha <= 0.0f) return;
+                for (auto& c : object.Components()) {
+                    auto* graphic = dynamic_cast<Graphic*>(c.get());
+                    if (graphic && graphic->enabled() && graphic->raycastTarget && graphic->HitTest(toScreen, screen))
+                        top = &object;
+                }
+            });
     }
     return top;
 }
@@ -78,7 +82,8 @@ void UiSystem::AppendDrawItems(SceneManager& scenes, int screenWidth, int screen
             for (auto& c : object.Components()) {
                 auto* graphic = dynamic_cast<Graphic*>(c.get());
                 UiDrawItem item;
-                if (graphic && graphic->enabled() && graphic->BuildDrawItem(toScreen, state.alpha, item)) out.push_back(std::move(item));
+                if (graphic && graphic->enabled() && graphic->BuildDrawItem(toScreen, state.alpha, item))
+                    out.push_back(std::move(item));
             }
         });
     }

@@ -22,7 +22,8 @@ bool ReadJsonScalar(const nlohmann::json& value, std::string& out) {
 
 std::string JsonScalarProblem(const nlohmann::json& value, const char* wanted) {
     const std::string kind = JsonKindName(value);
-    if (kind == wanted) return "is " + value.dump() + (kind == std::string("integer") ? ", outside int32" : ", outside float");
+    if (kind == wanted)
+        return "is " + value.dump() + (kind == std::string("integer") ? ", outside int32" : ", outside float");
     return "is " + kind + ", expected " + wanted;
 }
 

@@ -14,7 +14,7 @@ DataTableBase::DataTableBase(std::string name, std::type_index rowType)
 DataTableBase::~DataTableBase() = default;
 
 engine::LoadResult<> DataTableBase::RowsOf(std::string_view jsonText, nlohmann::json& document,
-                                 const nlohmann::json*& rows) const {
+                                           const nlohmann::json*& rows) const {
     rows = nullptr;
     if (engine::LoadResult<> parsed = ParseJsonText(jsonText, document); !parsed) {
         return engine::LoadResult<>::Failure(fmt::format("Data table '{}': {}", label_, parsed.ErrorText()));
@@ -31,7 +31,9 @@ engine::LoadResult<> DataTableBase::RowsOf(std::string_view jsonText, nlohmann::
     return engine::LoadResult<>::Success();
 }
 
-std::string DataTableBase::RowLabel(std::size_t index) const { return fmt::format("Data table '{}' rows[{}]", label_, index); }
+std::string DataTableBase::RowLabel(std::size_t index) const {
+    return fmt::format("Data table '{}' rows[{}]", label_, index);
+}
 
 std::string DataTableBase::DuplicateIdProblem(int id, std::size_t firstIndex) {
     return fmt::format("duplicate Id {} (also rows[{}])", id, firstIndex);

@@ -29,7 +29,8 @@ public:
     // Creates the table and loads it; on any failure no table is kept.
     template <DataRow TRow>
     engine::LoadResult<> LoadDataTable(std::string_view jsonText, std::string_view name = {}) {
-        if (Find(typeid(TRow), name) != nullptr) return engine::LoadResult<>::Failure(DuplicateMessage(typeid(TRow), name));
+        if (Find(typeid(TRow), name) != nullptr)
+            return engine::LoadResult<>::Failure(DuplicateMessage(typeid(TRow), name));
         auto table = std::make_unique<DataTable<TRow>>(std::string(name));
         engine::LoadResult<> result = table->Load(jsonText);
         if (result) tables_.push_back(std::move(table));

@@ -11,10 +11,13 @@ ShutdownType requested = ShutdownType::None;
 
 float BaseComponent::GameSpeed() const { return engine::Engine::Current().GetTime().timeScale; }
 
-void BaseComponent::SetGameSpeed(float speed) { engine::Engine::Current().GetTime().timeScale = speed < 0.0f ? 0.0f : speed; }
+void BaseComponent::SetGameSpeed(float speed) {
+    engine::Engine::Current().GetTime().timeScale = speed < 0.0f ? 0.0f : speed;
+}
 
 void BaseComponent::Shutdown(ShutdownType type) {
-    engine::Log::Info(type == ShutdownType::Restart ? "Shutdown Game Framework (restart)..." : "Shutdown Game Framework...");
+    engine::Log::Info(type == ShutdownType::Restart ? "Shutdown Game Framework (restart)..."
+                                                    : "Shutdown Game Framework...");
     requested = type;
 }
 

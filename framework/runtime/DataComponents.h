@@ -42,7 +42,9 @@ class ConfigComponent : public FrameworkComponent {
 public:
     Config& Values() { return config_; }
     int GetInt(std::string_view key, int fallback = 0) const { return config_.GetInt(key, fallback); }
-    std::string GetString(std::string_view key, std::string_view fallback = {}) const { return config_.GetString(key, fallback); }
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const {
+        return config_.GetString(key, fallback);
+    }
 
 private:
     Config config_;

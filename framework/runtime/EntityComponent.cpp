@@ -24,19 +24,22 @@ void EntityComponent::AddEntityGroup(const std::string& name) { GroupRoot(name);
 
 engine::GameObject* EntityComponent::GroupRoot(const std::string& name) {
     auto& ref = groups_[name];
-    if (!ref) ref = engine::Ref<engine::GameObject>(engine::Engine::Current().Scenes().CreateObject(
-                  "Entity Group - " + name, &engine::Engine::Current().Scenes().Persistent()));
+    if (!ref)
+        ref = engine::Ref<engine::GameObject>(engine::Engine::Current().Scenes().CreateObject(
+            "Entity Group - " + name, &engine::Engine::Current().Scenes().Persistent()));
     return ref.Get();
 }
 
 void EntityComponent::ShowEntity(int entityId, std::type_index logicType, EntityLogicFactory factory,
-                                 const std::string& assetName, const std::string& groupName, int priority, UserData userData) {
+                                 const std::string& assetName, const std::string& groupName, int priority,
+                                 UserData userData) {
     auto* resources = GameFrameworkEntry::GetComponent<ResourceComponent>();
     if (HasEntity(entityId) || IsLoadingEntity(entityId)) {
         engine::Log::Error(fmt::format("Entity id '{}' is already shown or loading.", entityId));
         return;
     }
-    loading_.emplace(entityId, Loading{logicType, std::move(factory), assetName, groupName, std::move(userData), false});
+    loading_.emplace(entityId,
+                     Loading{logicType, std::move(factory), assetName, groupName, std::move(userData), false});
     LoadAssetCallbacks callbacks;
     callbacks.success = [this, entityId, resources](const std::string& name, std::any asset, float, UserData&) {
         auto l = loading_.find(entityId);
@@ -139,14 +142,16 @@ void EntityComponent::HideAllLoadedEntities() {
     for (int id : ids) HideEntity(id);
 }
 
-void EntityComponent::AttachEntity(int childId, int parentId, const std::string& parentTransformPath, UserData userData) {
+void EntityComponent::AttachEntity(int childId, int parentId, const std::string& parentTransformPath,
+                                   UserData userData) {
     EntityLogic* child = GetEntity(childId);
     EntityLogic* parent = GetEntity(parentId);
     if (!child || !parent || child == parent) {
         engine::Log::Error(fmt::format("Can not attach entity '{}' to entity '{}'.", childId, parentId));
         return;
     }
-    engine::Transform* where = parentTransformPath.empty() ? parent->transform() : parent->transform()->Find(parentTransformPath);
+    engine::Transform* where =
+        parentTransformPath.empty() ? parent->transform() : parent->transform()->Find(parentTransformPath);
     if (!where) {
         engine::Log::Error("Can not find '" + parentTransformPath + "' on entity " + std::to_string(parentId));
         return;

@@ -22,9 +22,11 @@ public:
     bool HasEntityGroup(const std::string& name) const { return groups_.count(name) != 0; }
 
     template <class TLogic>
-    void ShowEntity(int entityId, const std::string& assetName, const std::string& groupName, int priority, UserData userData = {}) {
-        ShowEntity(entityId, typeid(TLogic), [] { return std::make_unique<TLogic>(); }, assetName, groupName, priority,
-                   std::move(userData));
+    void ShowEntity(int entityId, const std::string& assetName, const std::string& groupName, int priority,
+                    UserData userData = {}) {
+        ShowEntity(
+            entityId, typeid(TLogic), [] { return std::make_unique<TLogic>(); }, assetName, groupName, priority,
+            std::move(userData));
     }
     void ShowEntity(int entityId, std::type_index logicType, EntityLogicFactory factory, const std::string& assetName,
                     const std::string& groupName, int priority, UserData userData);

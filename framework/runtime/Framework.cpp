@@ -66,10 +66,13 @@ Framework::~Framework() {
 
 void Framework::FrameworkUpdate(float elapseSeconds, float realElapseSeconds) {
     if (auto* e = GameFrameworkEntry::GetComponent<EventComponent>()) e->UpdatePool();
-    if (auto* p = GameFrameworkEntry::GetComponent<ProcedureComponent>()) p->UpdateProcedures(elapseSeconds, realElapseSeconds);
-    if (auto* f = GameFrameworkEntry::GetComponent<FsmComponent>()) f->Manager().Update(elapseSeconds, realElapseSeconds);
+    if (auto* p = GameFrameworkEntry::GetComponent<ProcedureComponent>())
+        p->UpdateProcedures(elapseSeconds, realElapseSeconds);
+    if (auto* f = GameFrameworkEntry::GetComponent<FsmComponent>())
+        f->Manager().Update(elapseSeconds, realElapseSeconds);
     if (auto* u = GameFrameworkEntry::GetComponent<UIComponent>()) u->UpdateForms(elapseSeconds, realElapseSeconds);
-    if (auto* en = GameFrameworkEntry::GetComponent<EntityComponent>()) en->UpdateEntities(elapseSeconds, realElapseSeconds);
+    if (auto* en = GameFrameworkEntry::GetComponent<EntityComponent>())
+        en->UpdateEntities(elapseSeconds, realElapseSeconds);
     if (auto* r = GameFrameworkEntry::GetComponent<ResourceComponent>()) r->UpdateLoading();
     if (auto* s = GameFrameworkEntry::GetComponent<SoundComponent>()) s->UpdateSounds();
 }

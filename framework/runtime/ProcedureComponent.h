@@ -13,7 +13,8 @@ namespace framework {
 class ProcedureComponent : public FrameworkComponent {
 public:
     // `start` starts the entrance procedure, e.g. [](ProcedureManager& m) { m.StartProcedure<ProcedureLaunch>(); }
-    void Configure(std::vector<std::unique_ptr<ProcedureBase>> procedures, std::function<void(ProcedureManager&)> start);
+    void Configure(std::vector<std::unique_ptr<ProcedureBase>> procedures,
+                   std::function<void(ProcedureManager&)> start);
     ProcedureManager& Manager() { return manager_; }
     ProcedureBase* CurrentProcedure() const { return manager_.CurrentProcedure(); }
     template <class T>

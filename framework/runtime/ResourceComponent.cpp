@@ -9,7 +9,9 @@
 
 namespace framework {
 
-void ResourceComponent::SetContentRoot(const std::string& root) { library_ = std::make_unique<engine::ContentLibrary>(root); }
+void ResourceComponent::SetContentRoot(const std::string& root) {
+    library_ = std::make_unique<engine::ContentLibrary>(root);
+}
 
 void ResourceComponent::LoadAsset(const std::string& assetName, engine::ContentKind kind, int priority,
                                   LoadAssetCallbacks callbacks, UserData userData) {

@@ -23,8 +23,10 @@ void SceneComponent::LoadScene(const std::string& name, int priority, UserData u
         e->sceneAssetName = assetName;
         e->errorMessage = error;
         e->userData = data;
-        if (auto* events = GameFrameworkEntry::GetComponent<EventComponent>()) events->Fire(this, e);
-        else ReferencePool::Release(e);
+        if (auto* events = GameFrameworkEntry::GetComponent<EventComponent>())
+            events->Fire(this, e);
+        else
+            ReferencePool::Release(e);
     };
     LoadAssetCallbacks callbacks;
     callbacks.failure = fail;
@@ -40,8 +42,10 @@ void SceneComponent::LoadScene(const std::string& name, int priority, UserData u
         auto* e = ReferencePool::Acquire<LoadSceneSuccessEventArgs>();
         e->sceneAssetName = assetName;
         e->userData = data;
-        if (auto* events = GameFrameworkEntry::GetComponent<EventComponent>()) events->Fire(this, e);
-        else ReferencePool::Release(e);
+        if (auto* events = GameFrameworkEntry::GetComponent<EventComponent>())
+            events->Fire(this, e);
+        else
+            ReferencePool::Release(e);
     };
     resources->LoadAsset(name, engine::ContentKind::Scene, priority, std::move(callbacks), std::move(userData));
 }

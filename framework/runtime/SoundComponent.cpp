@@ -151,7 +151,8 @@ float SoundComponent::GetVolume(const std::string& group) const {
 void SoundComponent::UpdateSounds() {
     auto* device = Device();
     if (!device) return;
-    std::erase_if(sounds_, [device](const auto& kv) { return !kv.second.loading && !device->IsPlaying(kv.second.voice); });
+    std::erase_if(sounds_,
+                  [device](const auto& kv) { return !kv.second.loading && !device->IsPlaying(kv.second.voice); });
 }
 
 void SoundComponent::OnDestroy() {

@@ -49,7 +49,8 @@ std::optional<int> UIComponent::OpenUIForm(int uiFormId, UserData userData) {
     return OpenUIForm(assetName, row->uiGroupName, formPriority, std::move(userData));
 }
 
-int UIComponent::OpenUIForm(const std::string& assetName, const std::string& groupName, int priority, UserData userData) {
+int UIComponent::OpenUIForm(const std::string& assetName, const std::string& groupName, int priority,
+                            UserData userData) {
     const int serial = ++nextSerial_;
     loading_[serial] = Loading{assetName, groupName, std::move(userData), false};
     // A closed instance of the same form is reused on the next update, like a fresh load would be.
@@ -57,18 +58,19 @@ int UIComponent::OpenUIForm(const std::string& assetName, const std::string& gro
         UIFormLogic* form = it->Get();
         if (form && form->assetName_ == assetName) {
             closed_.erase(it);
-            engine::Engine::Current().Timers().Schedule(this, 0.0f, [this, serial, ref = engine::Ref<UIFormLogic>(form)] {
-                auto l = loading_.find(serial);
-                if (l == loading_.end()) return;
-                Loading request = std::move(l->second);
-                loading_.erase(l);
-                if (!ref) return;
-                if (request.cancelled) {
-                    closed_.push_back(ref);
-                    return;
-                }
-                Opened(serial, ref.Get(), request, false);
-            });
+            engine::Engine::Current().Timers().Schedule(this, 0.0f,
+                                                        [this, serial, ref = engine::Ref<UIFormLogic>(form)] {
+                                                            auto l = loading_.find(serial);
+                                                            if (l == loading_.end()) return;
+                                                            Loading request = std::move(l->second);
+                                                            loading_.erase(l);
+                                                            if (!ref) return;
+                                                            if (request.cancelled) {
+                                                                closed_.push_back(ref);
+                                                                return;
+                                                            }
+                                                            Opened(serial, ref.Get(), request, false);
+                                                        });
             return serial;
         }
     }
@@ -107,8 +109,10 @@ int UIComponent::OpenUIForm(const std::string& assetName, const std::string& gro
         e->uiFormAssetName = name;
         e->errorMessage = error;
         e->userData = data;
-        if (auto* events = GameFrameworkEntry::GetComponent<EventComponent>()) events->Fire(this, e);
-        else ReferencePool::Release(e);
+        if (auto* events = GameFrameworkEntry::GetComponent<EventComponent>())
+            events->Fire(this, e);
+        else
+            ReferencePool::Release(e);
     };
     if (resources) resources->LoadAsset(assetName, engine::ContentKind::Template, priority, std::move(callbacks));
     return serial;
@@ -130,8 +134,10 @@ void UIComponent::Opened(int serial, UIFormLogic* form, Loading& request, bool f
     auto* e = ReferencePool::Acquire<OpenUIFormSuccessEventArgs>();
     e->uiForm = form;
     e->userData = request.userData;
-    if (auto* events = GameFrameworkEntry::GetComponent<EventComponent>()) events->Fire(this, e);
-    else ReferencePool::Release(e);
+    if (auto* events = GameFrameworkEntry::GetComponent<EventComponent>())
+        events->Fire(this, e);
+    else
+        ReferencePool::Release(e);
 }
 
 void UIComponent::CloseUIForm(int serialId, UserData userData) {

@@ -39,11 +39,14 @@ void UIFormLogic::Close(bool ignoreFade) {
     }
     if (closing_) return;
     closing_ = true;
-    SetAlpha(gameObject()->GetComponent<engine::CanvasGroup>() ? gameObject()->GetComponent<engine::CanvasGroup>()->alpha : 1.0f);
+    SetAlpha(gameObject()->GetComponent<engine::CanvasGroup>()
+                 ? gameObject()->GetComponent<engine::CanvasGroup>()->alpha
+                 : 1.0f);
     auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
     auto& tweens = engine::Engine::Current().Tweens();
     tweens.KillAll(group);
-    auto fade = tweens.FloatTo(group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f, kFadeTime);
+    auto fade = tweens.FloatTo(
+        group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f, kFadeTime);
     fade->OnComplete([serial] {
         if (auto* component = GameFrameworkEntry::GetComponent<UIComponent>()) component->CloseUIForm(serial);
     });

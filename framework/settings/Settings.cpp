@@ -46,7 +46,8 @@ bool Settings::Load() {
     std::string refusal;
     refused_ = AtomicWriteTarget(path_, refusal).empty();
     if (refused_) {
-        engine::Log::Error(fmt::format("Settings cannot be kept in '{}' ({}); they stay in memory for this run.", path_, refusal));
+        engine::Log::Error(
+            fmt::format("Settings cannot be kept in '{}' ({}); they stay in memory for this run.", path_, refusal));
         return false;
     }
     RemoveStaleTemporaries(path_);

@@ -8,8 +8,7 @@ std::vector<std::string> MemoryDataFolder::List() const {
     return names;
 }
 
-bool MemoryDataFolder::Read(const std::string& name, std::string& out, std::size_t maxBytes,
-                            std::string& error) const {
+bool MemoryDataFolder::Read(const std::string& name, std::string& out, std::size_t maxBytes, std::string& error) const {
     auto it = files_.find(name);
     if (it == files_.end()) {
         error = "no file '" + name + "'";

@@ -7,7 +7,8 @@ namespace Kilnvale {
 
 void BoomEffect::SetAnimation(int track, const std::string& name, bool loop) {
     if (track != 0) {
-        engine::Log::Warning("BoomEffect: only track 0 plays; '" + name + "' on track " + std::to_string(track) + " is ignored");
+        engine::Log::Warning("BoomEffect: only track 0 plays; '" + name + "' on track " + std::to_string(track) +
+                             " is ignored");
         return;
     }
     current_ = name;
@@ -17,7 +18,8 @@ void BoomEffect::SetAnimation(int track, const std::string& name, bool loop) {
         if (engine::ParticleSystem* system = p.Get()) Burst(*system, loop);
     if (sceneBurst.empty()) return;
     if (engine::GameObject* sparks = engine::Engine::Current().Scenes().FindObject(sceneBurst))
-        for (engine::ParticleSystem* system : sparks->GetComponentsInChildren<engine::ParticleSystem>()) Burst(*system, loop);
+        for (engine::ParticleSystem* system : sparks->GetComponentsInChildren<engine::ParticleSystem>())
+            Burst(*system, loop);
 }
 
 void BoomEffect::Burst(engine::ParticleSystem& system, bool loop) {

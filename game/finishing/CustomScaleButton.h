@@ -12,11 +12,11 @@ class CustomScaleButton : public engine::Component, public engine::IPointerDownH
 public:
     using ScaleDone = std::function<void(int result)>;
 
-    float scaleSpeed = 0.2f;    // scale lost per second
-    float perfectScale = 0.8f;  // above: Constant::Result::low
-    float greateScale = 0.6f;   // above (and not above perfectScale): Constant::Result::mid
-    engine::Ref<engine::GameObject> hit;  // the ring; its local scale is the running value
-    engine::Ref<engine::GameObject> tip;  // optional hint on the button
+    float scaleSpeed = 0.2f;                    // scale lost per second
+    float perfectScale = 0.8f;                  // above: Constant::Result::low
+    float greateScale = 0.6f;                   // above (and not above perfectScale): Constant::Result::mid
+    engine::Ref<engine::GameObject> hit;        // the ring; its local scale is the running value
+    engine::Ref<engine::GameObject> tip;        // optional hint on the button
     engine::Ref<engine::GameObject> demoLabel;  // optional words shown with the show run
     ScaleDone callback;
     bool running = false;

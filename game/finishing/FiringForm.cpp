@@ -39,7 +39,8 @@ void FiringForm::ShowGuide() {
             return ScreenPoint::OfUi(*start, pose.at);
         // Tap the ring while it is still outside the red circle, in the show run and the real one.
         CustomScaleButton* ring = form->scaleBtn.Get();
-        if (!ring || !(ring->running || ring->DemoRunning()) || ring->HitScale() <= ring->greateScale + 0.05f) return false;
+        if (!ring || !(ring->running || ring->DemoRunning()) || ring->HitScale() <= ring->greateScale + 0.05f)
+            return false;
         return ScreenPoint::OfUi(*ring->gameObject(), pose.at);
     });
 }
@@ -47,7 +48,10 @@ void FiringForm::ShowGuide() {
 void FiringForm::ShowGoodMoment() {
     CustomScaleButton* button = scaleBtn.Get();
     if (!button) return PlayReadyAnim();
-    button->ShowDemo(button->greateScale, [this] { Timers().Schedule(this, kDemoRest, [this] { PlayReadyAnim(); }, "PlayReadyAnim"); });
+    button->ShowDemo(button->greateScale, [this] {
+        Timers().Schedule(
+            this, kDemoRest, [this] { PlayReadyAnim(); }, "PlayReadyAnim");
+    });
 }
 
 void FiringForm::OnClose(bool isShutdown, framework::UserData& userData) {
@@ -68,15 +72,19 @@ void FiringForm::StartFiring() {
     StopKilnSound();
     soundId = GameEntry::Sound ? GameEntry::Sound->PlaySound(Constant::Sound::aufire1) : std::optional<int>{};
     if (GuideHand::Needed("Kiln"))
-        Timers().Schedule(this, kReadyDelay, [this] { ShowGoodMoment(); }, "ShowGoodMoment");
+        Timers().Schedule(
+            this, kReadyDelay, [this] { ShowGoodMoment(); }, "ShowGoodMoment");
     else
-        Timers().Schedule(this, kReadyDelay, [this] { PlayReadyAnim(); }, "PlayReadyAnim");
+        Timers().Schedule(
+            this, kReadyDelay, [this] { PlayReadyAnim(); }, "PlayReadyAnim");
 }
 
 void FiringForm::PlayReadyAnim() {
     CustomScaleButton* button = scaleBtn.Get();
-    if (engine::Animation* ready = button ? button->GetComponentInChildren<engine::Animation>() : nullptr) ready->Play();
-    Timers().Schedule(this, kTouchDelay, [this] { StartFiringTouch(); }, "StartFiringTouch");
+    if (engine::Animation* ready = button ? button->GetComponentInChildren<engine::Animation>() : nullptr)
+        ready->Play();
+    Timers().Schedule(
+        this, kTouchDelay, [this] { StartFiringTouch(); }, "StartFiringTouch");
 }
 
 void FiringForm::StartFiringTouch() {
@@ -113,7 +121,8 @@ void FiringForm::OnSaleDone(int result) {
     if (engine::Image* image = resultBg.Get())
         if (auto sprite = Frame(resultBgFrame, background, "resultBgFrame")) image->sprite = std::move(sprite);
 
-    Timers().Schedule(this, kFinishDelay, [this] { finishSeal(); }, "finishSeal");
+    Timers().Schedule(
+        this, kFinishDelay, [this] { finishSeal(); }, "finishSeal");
 }
 
 void FiringForm::finishSeal() {
@@ -137,8 +146,8 @@ void FiringForm::ShowAndPlay(const engine::Ref<engine::GameObject>& object) {
     if (auto* anim = o->GetComponent<engine::Animation>()) anim->Play();
 }
 
-std::shared_ptr<engine::Sprite> FiringForm::Frame(const std::vector<std::shared_ptr<engine::Sprite>>& frames, std::size_t index,
-                                                  const char* field) {
+std::shared_ptr<engine::Sprite> FiringForm::Frame(const std::vector<std::shared_ptr<engine::Sprite>>& frames,
+                                                  std::size_t index, const char* field) {
     if (index < frames.size()) return frames[index];
     engine::Log::Error(std::string("content error: FiringForm.") + field + " has no entry " + std::to_string(index));
     return nullptr;

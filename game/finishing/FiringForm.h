@@ -65,8 +65,8 @@ private:
     void ShowGuide();
     static void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
     static void ShowAndPlay(const engine::Ref<engine::GameObject>& object);
-    static std::shared_ptr<engine::Sprite> Frame(const std::vector<std::shared_ptr<engine::Sprite>>& frames, std::size_t index,
-                                                 const char* field);
+    static std::shared_ptr<engine::Sprite> Frame(const std::vector<std::shared_ptr<engine::Sprite>>& frames,
+                                                 std::size_t index, const char* field);
 
     std::optional<int> soundId;
 };

@@ -84,7 +84,8 @@ std::string NumberText::Plain(float value) {
 std::string NumberText::WrittenRevenue(float cost, float price) {
     // The shown figures have at most 7 significant digits, so a long double holds their
     // difference to far better than the 7 decimals written here.
-    const long double difference = std::strtold(General(price).c_str(), nullptr) - std::strtold(General(cost).c_str(), nullptr);
+    const long double difference =
+        std::strtold(General(price).c_str(), nullptr) - std::strtold(General(cost).c_str(), nullptr);
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.7Lf", difference);
     std::string text = buffer;

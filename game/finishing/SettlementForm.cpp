@@ -21,8 +21,10 @@ void SettlementForm::Open() {
     if (engine::GameObject* seal = resultSeal.Get()) seal->SetActive(false);
     if (engine::GameObject* label = resultLabel.Get()) label->SetActive(false);
     auto& timers = engine::Engine::Current().Timers();
-    timers.Schedule(this, kLabelDelay, [this] { StartSettlement(); }, "StartSettlement");
-    timers.Schedule(this, kSealDelay, [this] { StartSeal(); }, "StartSeal");
+    timers.Schedule(
+        this, kLabelDelay, [this] { StartSettlement(); }, "StartSettlement");
+    timers.Schedule(
+        this, kSealDelay, [this] { StartSeal(); }, "StartSeal");
     shown_ = ResultBand();
     if (shown_) Show(*shown_);
     if (GameEntry::Sound) GameEntry::Sound->PlayUISound(Constant::UISound::aushow);
@@ -40,7 +42,8 @@ const LevelResultConfig* SettlementForm::ResultBand() {
         engine::Log::Warning("settlement: no result band was chosen; the level's FeiPin band is shown");
         return reject;
     }
-    engine::Log::Error("content error: no result band was chosen and the level has no FeiPin band; the screen shows no result");
+    engine::Log::Error(
+        "content error: no result band was chosen and the level has no FeiPin band; the screen shows no result");
     return nullptr;
 }
 
@@ -56,9 +59,11 @@ void SettlementForm::Show(const LevelResultConfig& band) {
         if (engine::RawImage* title = titleImage.Get()) title->texture = kilnToBlame ? failedTitle : rejectTitle;
     }
     if (engine::Image* image = resultImg.Get())
-        if (auto sprite = Entry(resultTexture, static_cast<int>(band.result), "resultTexture")) image->sprite = std::move(sprite);
+        if (auto sprite = Entry(resultTexture, static_cast<int>(band.result), "resultTexture"))
+            image->sprite = std::move(sprite);
     if (engine::Image* image = evaluateImg.Get())
-        if (auto sprite = Entry(evaluateTexture, static_cast<int>(band.evualuate), "evaluateTexture")) image->sprite = std::move(sprite);
+        if (auto sprite = Entry(evaluateTexture, static_cast<int>(band.evualuate), "evaluateTexture"))
+            image->sprite = std::move(sprite);
 
     WriteTexts();
 }
@@ -107,10 +112,11 @@ void SettlementForm::Reveal(const engine::Ref<engine::GameObject>& object) {
     if (auto* anim = o->GetComponent<engine::Animation>()) anim->Play();
 }
 
-std::shared_ptr<engine::Sprite> SettlementForm::Entry(const std::vector<std::shared_ptr<engine::Sprite>>& list, int index,
-                                                      const char* field) {
+std::shared_ptr<engine::Sprite> SettlementForm::Entry(const std::vector<std::shared_ptr<engine::Sprite>>& list,
+                                                      int index, const char* field) {
     if (index >= 0 && static_cast<std::size_t>(index) < list.size()) return list[static_cast<std::size_t>(index)];
-    engine::Log::Error(std::string("content error: SettlementForm.") + field + " has no entry " + std::to_string(index));
+    engine::Log::Error(std::string("content error: SettlementForm.") + field + " has no entry " +
+                       std::to_string(index));
     return nullptr;
 }
 

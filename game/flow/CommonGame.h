@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "framework/fsm/IFsm.h"
 #include "framework/fsm/FsmState.h"
+#include "framework/fsm/IFsm.h"
 #include "game/flow/GameBase.h"
 
 namespace Kilnvale {

@@ -10,10 +10,12 @@
 namespace Kilnvale {
 
 void GameBase::Initialize() {
-    successToken_ = GameEntry::Event->Subscribe(framework::ShowEntitySuccessEventArgs::EventId(),
-                                                [this](void* s, framework::GameEventArgs& e) { OnShowEntitySuccess(s, e); });
-    failureToken_ = GameEntry::Event->Subscribe(framework::ShowEntityFailureEventArgs::EventId(),
-                                                [this](void* s, framework::GameEventArgs& e) { OnShowEntityFailure(s, e); });
+    successToken_ =
+        GameEntry::Event->Subscribe(framework::ShowEntitySuccessEventArgs::EventId(),
+                                    [this](void* s, framework::GameEventArgs& e) { OnShowEntitySuccess(s, e); });
+    failureToken_ =
+        GameEntry::Event->Subscribe(framework::ShowEntityFailureEventArgs::EventId(),
+                                    [this](void* s, framework::GameEventArgs& e) { OnShowEntityFailure(s, e); });
     const LevelConfig* level = GameEntry::Step ? GameEntry::Step->levelConfig : nullptr;
     const std::int32_t type = level ? level->teapotType : Constant::EntityType::PotteryTeapot;
     EntityExtension::ShowTeapot(GameEntry::Entity, std::make_shared<TeapotData>(type, type));

@@ -47,7 +47,8 @@ void GamePause::Resume() { Unfreeze(); }
 
 void GamePause::BackToMenu() {
     Unfreeze();
-    auto* main = GameEntry::Procedure ? dynamic_cast<ProcedureMain*>(GameEntry::Procedure->CurrentProcedure()) : nullptr;
+    auto* main =
+        GameEntry::Procedure ? dynamic_cast<ProcedureMain*>(GameEntry::Procedure->CurrentProcedure()) : nullptr;
     if (auto* game = main ? dynamic_cast<CommonGame*>(main->CurrentGame()) : nullptr) game->RestartGame();
 }
 

@@ -23,8 +23,8 @@ struct LevelResultConfig {
     // read showTeapotName.
     std::map<std::string, std::string> showTeapotNameIn;
     std::optional<std::string> showTeapotPrefab;  // empty: show the player's own teapot
-    float showCost = 0.0f;   // units of ten thousand
-    float showPrice = 0.0f;  // units of ten thousand
+    float showCost = 0.0f;                        // units of ten thousand
+    float showPrice = 0.0f;                       // units of ten thousand
 
     static void Describe(engine::FieldList<LevelResultConfig>& f);
 };

@@ -23,19 +23,21 @@ void ProcedureChangeScene::OnEnter(ProcedureOwner& fsm) {
     successToken_ = GameEntry::Event->Subscribe(framework::LoadSceneSuccessEventArgs::EventId(),
                                                 [this](void*, framework::GameEventArgs& args) {
                                                     auto& e = static_cast<framework::LoadSceneSuccessEventArgs&>(args);
-                                                    if (framework::UserDataAs<ProcedureChangeScene>(e.userData) != this) return;
+                                                    if (framework::UserDataAs<ProcedureChangeScene>(e.userData) != this)
+                                                        return;
                                                     engine::Log::Info("Load scene '" + e.sceneAssetName + "' OK.");
-                                                    if (backgroundMusicId_ > 0) GameEntry::Sound->PlayMusic(backgroundMusicId_);
+                                                    if (backgroundMusicId_ > 0)
+                                                        GameEntry::Sound->PlayMusic(backgroundMusicId_);
                                                     isChangeSceneComplete_ = true;
                                                 });
-    failureToken_ = GameEntry::Event->Subscribe(framework::LoadSceneFailureEventArgs::EventId(),
-                                                [this](void*, framework::GameEventArgs& args) {
-                                                    auto& e = static_cast<framework::LoadSceneFailureEventArgs&>(args);
-                                                    if (framework::UserDataAs<ProcedureChangeScene>(e.userData) != this) return;
-                                                    engine::Log::Error("Load scene '" + e.sceneAssetName + "' failure, error message '" +
-                                                                       e.errorMessage + "'.");
-                                                    failed_ = true;
-                                                });
+    failureToken_ = GameEntry::Event->Subscribe(
+        framework::LoadSceneFailureEventArgs::EventId(), [this](void*, framework::GameEventArgs& args) {
+            auto& e = static_cast<framework::LoadSceneFailureEventArgs&>(args);
+            if (framework::UserDataAs<ProcedureChangeScene>(e.userData) != this) return;
+            engine::Log::Error("Load scene '" + e.sceneAssetName + "' failure, error message '" + e.errorMessage +
+                               "'.");
+            failed_ = true;
+        });
 
     GameEntry::Sound->StopAllLoadingSounds();
     GameEntry::Entity->HideAllLoadingEntities();

@@ -31,12 +31,18 @@ bool ApplyText(const std::string& name, engine::ContentKind kind, const std::str
         r = GameEntry::Localization->Texts().AddDictionary(text, name);
     } else if (kind == ContentKind::Table) {
         auto& tables = GameEntry::DataTable->Tables();
-        if (name == "Entity") r = tables.LoadDataTable<framework::DREntity>(text);
-        else if (name == "Music") r = tables.LoadDataTable<framework::DRMusic>(text);
-        else if (name == "Scene") r = tables.LoadDataTable<framework::DRScene>(text);
-        else if (name == "Sound") r = tables.LoadDataTable<framework::DRSound>(text);
-        else if (name == "UIForm") r = tables.LoadDataTable<framework::DRUIForm>(text);
-        else if (name == "UISound") r = tables.LoadDataTable<framework::DRUISound>(text);
+        if (name == "Entity")
+            r = tables.LoadDataTable<framework::DREntity>(text);
+        else if (name == "Music")
+            r = tables.LoadDataTable<framework::DRMusic>(text);
+        else if (name == "Scene")
+            r = tables.LoadDataTable<framework::DRScene>(text);
+        else if (name == "Sound")
+            r = tables.LoadDataTable<framework::DRSound>(text);
+        else if (name == "UIForm")
+            r = tables.LoadDataTable<framework::DRUIForm>(text);
+        else if (name == "UISound")
+            r = tables.LoadDataTable<framework::DRUISound>(text);
     }
     if (!r.Ok()) error = r.ErrorText();
     return r.Ok();
@@ -49,12 +55,15 @@ void ProcedurePreload::OnEnter(ProcedureOwner& fsm) {
     ProcedureBase::OnEnter(fsm);
     loaded_.clear();
     using engine::ContentKind;
-    Load(AssetUtility::GetConfigAsset("DefaultConfig"), static_cast<int>(ContentKind::Config), Constant::AssetPriority::ConfigAsset);
+    Load(AssetUtility::GetConfigAsset("DefaultConfig"), static_cast<int>(ContentKind::Config),
+         Constant::AssetPriority::ConfigAsset);
     for (const char* table : {"Entity", "Music", "Scene", "Sound", "UIForm", "UISound"})
-        Load(AssetUtility::GetDataTableAsset(table), static_cast<int>(ContentKind::Table), Constant::AssetPriority::DataTableAsset);
+        Load(AssetUtility::GetDataTableAsset(table), static_cast<int>(ContentKind::Table),
+             Constant::AssetPriority::DataTableAsset);
     Load(AssetUtility::GetDictionaryAsset("Default"), static_cast<int>(ContentKind::Localization),
          Constant::AssetPriority::DictionaryAsset);
-    Load(AssetUtility::GetFontAsset("MainFont"), static_cast<int>(ContentKind::Font), Constant::AssetPriority::FontAsset);
+    Load(AssetUtility::GetFontAsset("MainFont"), static_cast<int>(ContentKind::Font),
+         Constant::AssetPriority::FontAsset);
 }
 
 void ProcedurePreload::Load(const std::string& name, int kindValue, int priority) {
@@ -75,7 +84,8 @@ void ProcedurePreload::Load(const std::string& name, int kindValue, int priority
         loaded_[key] = true;
         engine::Log::Info("Load '" + assetName + "' OK.");
     };
-    callbacks.failure = [this, key, kind](const std::string& assetName, const std::string& error, framework::UserData&) {
+    callbacks.failure = [this, key, kind](const std::string& assetName, const std::string& error,
+                                          framework::UserData&) {
         engine::Log::Error("Can not load '" + assetName + "': " + error);
         // The game plays without its font (the texts are not drawn, which the renderer says once);
         // without its tables or dictionary it cannot, and stays here with the error above.

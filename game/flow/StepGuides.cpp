@@ -35,7 +35,8 @@ void ShowFor(const StepManager& step, const std::string& stepName) {
         // Pull the wall outwards at the height that fills the target.
         GuideHand::Show("Deform", [](Pose& pose) {
             namespace L = WheelLayout;
-            const engine::Vec3 wall{L::kAxisX + L::kOuterRadius * 0.6f, L::kTargetTouchY, L::kAxisZ - L::kOuterRadius * 0.8f};
+            const engine::Vec3 wall{L::kAxisX + L::kOuterRadius * 0.6f, L::kTargetTouchY,
+                                    L::kAxisZ - L::kOuterRadius * 0.8f};
             if (!ScreenPoint::OfWorld(wall, pose.at)) return false;
             pose.to = pose.at + engine::Vec2(kDragPixels, 0.0f);
             pose.gesture = Gesture::Drag;
@@ -60,7 +61,8 @@ void ShowNext() {
         MainForm* hud = MainForm::GetInstance();
         if (!hud || !hud->CanNext() || !hud->nextButton || !GameEntry::Step) return false;
         // On the wheel the button comes early; point at it only once the shape is near the target.
-        if (GameEntry::Step->currStepName == Constant::Step::StepDeform && !GameEntry::Step->IsEffectPercent()) return false;
+        if (GameEntry::Step->currStepName == Constant::Step::StepDeform && !GameEntry::Step->IsEffectPercent())
+            return false;
         pose.gesture = Gesture::Tap;
         return ScreenPoint::OfUi(*hud->nextButton->gameObject(), pose.at);
     });

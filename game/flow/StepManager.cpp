@@ -47,8 +47,9 @@ void StepManager::SetLevel(std::int32_t levelId) {
         levelConfig = nullptr;
         return;
     }
-    levelConfig = levelId >= 0 && levelId < static_cast<std::int32_t>(configData.size()) ? &configData[static_cast<std::size_t>(levelId)]
-                                                                                          : &configData[0];
+    levelConfig = levelId >= 0 && levelId < static_cast<std::int32_t>(configData.size())
+                      ? &configData[static_cast<std::size_t>(levelId)]
+                      : &configData[0];
 }
 
 void StepManager::SwitchLevel() {
@@ -77,8 +78,9 @@ void StepManager::onStepEnd() {
 
 void StepManager::Load(const std::string& step) {
     if (GameEntry::Event && !subscription_)
-        subscription_ = GameEntry::Event->Subscribe(StepEventArgs::EventId(),
-                                                    [this](void* sender, framework::GameEventArgs& e) { OnStepInfoChange(sender, e); });
+        subscription_ = GameEntry::Event->Subscribe(
+            StepEventArgs::EventId(),
+            [this](void* sender, framework::GameEventArgs& e) { OnStepInfoChange(sender, e); });
     stepObjects_.clear();
     currStep_.Reset();
     ShowEffect[Constant::Step::StepFiring] = true;
@@ -89,16 +91,18 @@ void StepManager::Load(const std::string& step) {
         for (engine::GameObject* root : main->GetRootGameObjects()) {
             if (root->name() == "Steps") {
                 stepObjects_ = CommonUtility::GetChildsDictDeactive<engine::Transform>(root->transform());
-                pottery_ = engine::Ref<Pottery>(
-                    CommonUtility::GetChildByPath<Pottery>(root->transform(), "StepDeform/Objects/zhuanpan/GameObject/Pottery"));
+                pottery_ = engine::Ref<Pottery>(CommonUtility::GetChildByPath<Pottery>(
+                    root->transform(), "StepDeform/Objects/zhuanpan/GameObject/Pottery"));
             } else if (root->name() == "Always") {
                 ni_ = engine::Ref<engine::Transform>(root->transform()->Find("Objects/ni"));
             }
         }
     }
     for (auto& [name, stepRoot] : stepObjects_) {
-        if (auto* cam = CommonUtility::GetChild<engine::Camera>(stepRoot)) cam->gameObject()->SetActive(false);
-        else engine::Log::Error("content error: step '" + name + "' has no camera child");
+        if (auto* cam = CommonUtility::GetChild<engine::Camera>(stepRoot))
+            cam->gameObject()->SetActive(false);
+        else
+            engine::Log::Error("content error: step '" + name + "' has no camera child");
     }
     SwitchStep(step);
     UpdatePercent(0);
@@ -111,7 +115,8 @@ void StepManager::SwitchStep(const std::string& stepName) {
     }
     SetStepActive(false);
     currStepName = stepName;
-    if (auto it = stepObjects_.find(stepName); it != stepObjects_.end()) currStep_ = engine::Ref<engine::Transform>(it->second);
+    if (auto it = stepObjects_.find(stepName); it != stepObjects_.end())
+        currStep_ = engine::Ref<engine::Transform>(it->second);
     SetStepActive(true);
 
     engine::Camera* camera = MainCamera();
@@ -127,8 +132,10 @@ void StepManager::SwitchStep(const std::string& stepName) {
     } else if (stepName == Constant::Step::StepDeform) {
         if (ni_) ni_->gameObject()->SetActive(true);
         if (auto* image = FindStepComponent<engine::Image>("Objects/Canvas/Model"); image && levelConfig)
-            image->sprite = levelConfig->deformTexture ? std::make_shared<engine::Sprite>(engine::Sprite{levelConfig->deformTexture->Name(), levelConfig->deformTexture, {}})
-                                                       : nullptr;
+            image->sprite = levelConfig->deformTexture
+                                ? std::make_shared<engine::Sprite>(engine::Sprite{
+                                      levelConfig->deformTexture->Name(), levelConfig->deformTexture, {}})
+                                : nullptr;
         playCamera("Stepdeform");
         SetOperationDelay(3.0f, [this] { onStepEnable(); });
         playAnim("Objects/Canvas", "step2start01");
@@ -161,7 +168,8 @@ void StepManager::playAnim(const std::string& path, const std::string& name) {
 void StepManager::SetOperationDelay(float delay, Callback cb) {
     Opration = false;
     callback_ = std::move(cb);
-    engine::Engine::Current().Timers().Schedule(this, delay, [this] { openOperation(); }, "openOperation");
+    engine::Engine::Current().Timers().Schedule(
+        this, delay, [this] { openOperation(); }, "openOperation");
 }
 
 void StepManager::openOperation() {

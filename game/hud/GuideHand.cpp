@@ -89,9 +89,7 @@ void GuideHand::Update() {
             lift = t < 0.3f ? 1.0f - SmoothStep(t / 0.3f) : t < 0.6f ? 0.0f : SmoothStep((t - 0.6f) / 0.4f);
             spread = std::clamp((t - 0.25f) / 0.6f, 0.0f, 1.0f);
             break;
-        case Gesture::Hold:
-            spread = t;
-            break;
+        case Gesture::Hold: spread = t; break;
         case Gesture::Lift:
             lift = 1.6f * SmoothStep(t / 0.6f);
             spread = 1.0f - std::min(t / 0.3f, 1.0f);

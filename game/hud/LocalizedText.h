@@ -31,7 +31,9 @@ public:
 
     template <class B>
     static void Describe(B& t) {
-        t.Field("key", &LocalizedText::key).Field("alsoShows", &LocalizedText::alsoShows).Field("fontSizeIn", &LocalizedText::fontSizeIn);
+        t.Field("key", &LocalizedText::key)
+            .Field("alsoShows", &LocalizedText::alsoShows)
+            .Field("fontSizeIn", &LocalizedText::fontSizeIn);
     }
 
 protected:

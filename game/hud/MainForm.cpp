@@ -17,7 +17,6 @@
 
 namespace Kilnvale {
 
-
 namespace {
 void SetActive(const std::vector<engine::Ref<engine::GameObject>>& list, std::size_t index, bool active) {
     if (index < list.size() && list[index]) list[index]->SetActive(active);
@@ -53,7 +52,8 @@ std::int32_t MainForm::NextStep() {
     PlayStepAnim(step, "stepFinishAnim");
     ++step;
     if (step < maxStep) {
-        engine::Engine::Current().Timers().Schedule(this, 0.0f, [this] { RealNextStep(); }, "RealNextStep");
+        engine::Engine::Current().Timers().Schedule(
+            this, 0.0f, [this] { RealNextStep(); }, "RealNextStep");
         if (progressAnim) progressAnim->SetProgress(0.0f);
         if (StepManager* manager = GameEntry::Step) {
             manager->UpdatePercent(0);

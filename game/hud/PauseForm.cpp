@@ -10,7 +10,8 @@ namespace Kilnvale {
 void PauseForm::OnOpen(framework::UserData& userData) {
     framework::UIFormLogic::OnOpen(userData);
     // The usual fade-in runs on game time, which is stopped now.
-    if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) engine::Engine::Current().Tweens().KillAll(group);
+    if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>())
+        engine::Engine::Current().Tweens().KillAll(group);
     SetAlpha(1.0f);
     if (engine::GameObject* quit = quitButton.Get()) quit->SetActive(engine::Engine::Current().CanQuit());
 }

@@ -51,8 +51,9 @@ void SettingForm::OnOpen(framework::UserData& userData) {
             GameEntry::Setting ? GameEntry::Setting->GetBool(Key(Constant::Setting::SoundGroupMuted, group), soundMuted)
                                : soundMuted;
         volume_[static_cast<std::size_t>(row)] =
-            GameEntry::Setting ? GameEntry::Setting->GetFloat(Key(Constant::Setting::SoundGroupVolume, group), soundVolume)
-                               : soundVolume;
+            GameEntry::Setting
+                ? GameEntry::Setting->GetFloat(Key(Constant::Setting::SoundGroupVolume, group), soundVolume)
+                : soundVolume;
         ShowRow(row);
     }
     ShowLanguage();
@@ -83,7 +84,8 @@ void SettingForm::SetVolume(int row, float volume) {
 
 void SettingForm::ChooseLanguage(framework::Language language) {
     if (GameEntry::Localization) GameEntry::Localization->SetLanguage(language);
-    if (GameEntry::Setting) GameEntry::Setting->SetString(Constant::Setting::Language, framework::LanguageName(language));
+    if (GameEntry::Setting)
+        GameEntry::Setting->SetString(Constant::Setting::Language, framework::LanguageName(language));
     LocalizedText::RefreshAll();
     ShowLanguage();
 }

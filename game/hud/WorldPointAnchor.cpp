@@ -14,7 +14,8 @@ void WorldPointAnchor::Update() {
     for (engine::Scene* scene : engine::Engine::Current().Scenes().Scenes())
         if (engine::GameObject* target = scene->Find(scenePath)) {
             engine::Vec2 at;
-            if (ScreenPoint::OfWorld(target->transform()->TransformPoint(offset), at)) ScreenPoint::MoveRectTo(*rect, at);
+            if (ScreenPoint::OfWorld(target->transform()->TransformPoint(offset), at))
+                ScreenPoint::MoveRectTo(*rect, at);
             return;
         }
 }

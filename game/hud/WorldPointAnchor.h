@@ -10,7 +10,7 @@ namespace Kilnvale {
 
 class WorldPointAnchor : public engine::Component {
 public:
-    std::string scenePath;    // the object, from a root of any loaded scene: "Steps/StepFlat/Objects/clod"
+    std::string scenePath;      // the object, from a root of any loaded scene: "Steps/StepFlat/Objects/clod"
     engine::Vec3 offset{0.0f};  // the point, in the object's own space
 
     template <class B>

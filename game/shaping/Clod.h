@@ -18,9 +18,9 @@ namespace Kilnvale {
 // A scene object under the game's entity base, whose entity life cycle it does not use.
 class Clod : public GameEntity {
 public:
-    float flatHeight = 0.05f;  // the pressed surface stays this far above the lump's lowest point
-    float flatDistX = 0.075f;  // width along x of one strike (scaled units)
-    float flatDistY = 0.1f;    // how far one strike lowers a vertex
+    float flatHeight = 0.05f;          // the pressed surface stays this far above the lump's lowest point
+    float flatDistX = 0.075f;          // width along x of one strike (scaled units)
+    float flatDistY = 0.1f;            // how far one strike lowers a vertex
     std::vector<float> flatDistZList;  // sideways spread of the 1st, 2nd, ... strike on an area
     std::int32_t percent = 0;
 
@@ -38,7 +38,9 @@ public:
 
     template <class B>
     static void Describe(B& t) {
-        t.Field("flatHeight", &Clod::flatHeight).Field("flatDistX", &Clod::flatDistX).Field("flatDistY", &Clod::flatDistY);
+        t.Field("flatHeight", &Clod::flatHeight)
+            .Field("flatDistX", &Clod::flatDistX)
+            .Field("flatDistY", &Clod::flatDistY);
         t.Field("flatDistZList", &Clod::flatDistZList).Field("percent", &Clod::percent);
         t.Method("OnClodDown", &Clod::OnClodDown);
     }

@@ -19,12 +19,12 @@ public:
     static constexpr const char* kStrikeAnimation = "StrikeAnimation";
 
     engine::Ref<engine::ParticleSystem> dustEffect;  // puffed at each impact
-    float pressTrigTime = 0.25f;      // stillness under a held finger before a strike
-    float flatSpeed = 1.0f;           // playback speed of the strike animation
-    float moveConditionDist = 0.1f;   // smallest finger move (world units) that moves the tool
-    bool mirror = true;               // relative following; absolute when false
-    float mirrorLimit = 0.4f;         // relative moves stop at +-mirrorLimit
-    float moveSpeed = 0.2f;           // seconds each tweened move takes
+    float pressTrigTime = 0.25f;                     // stillness under a held finger before a strike
+    float flatSpeed = 1.0f;                          // playback speed of the strike animation
+    float moveConditionDist = 0.1f;                  // smallest finger move (world units) that moves the tool
+    bool mirror = true;                              // relative following; absolute when false
+    float mirrorLimit = 0.4f;                        // relative moves stop at +-mirrorLimit
+    float moveSpeed = 0.2f;                          // seconds each tweened move takes
     engine::Ref<Clod> clod;
 
     // Input is accepted from now on (an intro animation event).

@@ -37,7 +37,7 @@ engine::LoadResult<> PointsFromJson(const nlohmann::json& doc, const char* membe
             const auto c = p.is_object() ? p.find(key) : p.end();
             if (!p.is_object() || c == p.end() || !engine::JsonToFloat(*c, v[axis]))
                 return engine::LoadResult<>::Failure(std::string("\"") + member + "\"[" + std::to_string(i) +
-                                                      "] needs a number \"" + key + "\" that a float can hold");
+                                                     "] needs a number \"" + key + "\" that a float can hold");
         }
         out.push_back(v);
     }

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math/Math.h"
 #include "engine/content/LoadResult.h"
+#include "engine/math/Math.h"
 
 namespace Kilnvale {
 

@@ -30,8 +30,8 @@ std::string SaveManager::PathFor(const std::string& name) { return SavePath + kP
 
 bool SaveManager::Save(const ProbeData& data, std::string& error) {
     if (!IsValidSetName(data.name)) {
-        error = "Cannot save the probe set \"" + data.name +
-                "\": a set's name may hold only letters, digits, '-' and '_'.";
+        error =
+            "Cannot save the probe set \"" + data.name + "\": a set's name may hold only letters, digits, '-' and '_'.";
         engine::Log::Error(error);
         return false;
     }

@@ -15,9 +15,9 @@
 namespace Kilnvale {
 
 struct VesselShape {
-    int details = 40;           // angular steps around the vessel
-    float height = 0.2f;        // height of one layer
-    int layer = 10;             // layers stacked from y = 0 upward
+    int details = 40;     // angular steps around the vessel
+    float height = 0.2f;  // height of one layer
+    int layer = 10;       // layers stacked from y = 0 upward
     float outerRadius = 1.0f;
     float innerRadius = 0.8f;
     float fullAngle = 6.2831855f;  // the angle swept around the vessel

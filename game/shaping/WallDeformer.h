@@ -9,10 +9,10 @@
 namespace Kilnvale {
 
 struct WallDeformSettings {
-    float touchWorldY = 0.0f;  // world height the touch landed at
+    float touchWorldY = 0.0f;     // world height the touch landed at
     float bandHalfHeight = 1.0f;  // 5 layer heights, taken as a world distance
-    float dropRatio = 0.01f;   // the move at the touch height
-    int sideCount = 0;         // vertices a ring
+    float dropRatio = 0.01f;      // the move at the touch height
+    int sideCount = 0;            // vertices a ring
     int layer = 0;
     // Radius limits of the outer wall; the inner wall's are these less the wall thickness.
     float outerMax = 2.0f;
@@ -23,7 +23,7 @@ struct WallDeformSettings {
 
 // Moves `vertices` (mesh coordinates) in place. `localToWorld` places them for the band test;
 // `radialMap` (see VesselRadialMap) gives each vertex's radial vector. Returns how many moved.
-int DeformWalls(std::vector<engine::Vec3>& vertices, const WallDeformSettings& settings, const engine::Mat4& localToWorld,
-                const glm::mat3& radialMap);
+int DeformWalls(std::vector<engine::Vec3>& vertices, const WallDeformSettings& settings,
+                const engine::Mat4& localToWorld, const glm::mat3& radialMap);
 
 }  // namespace Kilnvale

@@ -15,14 +15,14 @@ namespace Kilnvale::WheelLayout {
 
 inline constexpr float kAxisX = 2.668f;  // world position of the wheel's axis (the vessel's origin)
 inline constexpr float kAxisZ = 0.0f;
-inline constexpr float kBaseY = 0.05f;   // world height of the wheel top the vessel stands on
+inline constexpr float kBaseY = 0.05f;  // world height of the wheel top the vessel stands on
 
 // Pottery fields.
 inline constexpr float kOuterRadius = 0.1f;
 inline constexpr float kInnerRadius = 0.085f;  // wall 0.015; the inner wall may grow to 0.185
 inline constexpr float kHeight = 0.02f;        // one layer; 10 layers stand 0.2 high, a drag spans +-0.1
 inline constexpr int kLayer = 10;
-inline constexpr float kDropRatio = 0.0015f;   // the widest move a frame, at the touch height
+inline constexpr float kDropRatio = 0.0015f;  // the widest move a frame, at the touch height
 
 // The throw that fills the outline: land at this height and widen.
 inline constexpr float kTargetTouchY = 0.145f;

@@ -116,8 +116,8 @@ bool ExportGlb(const PieceModel& model, const std::string& title, std::vector<st
                                                      TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, normals.size());
         if (mesh.Uvs().size() == mesh.VertexCount())
             primitive.attributes["TEXCOORD_0"] =
-                AddAccessor(gltf, AddView(gltf, mesh.Uvs(), TINYGLTF_TARGET_ARRAY_BUFFER), TINYGLTF_COMPONENT_TYPE_FLOAT,
-                            TINYGLTF_TYPE_VEC2, mesh.VertexCount());
+                AddAccessor(gltf, AddView(gltf, mesh.Uvs(), TINYGLTF_TARGET_ARRAY_BUFFER),
+                            TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC2, mesh.VertexCount());
         primitive.indices = AddAccessor(gltf, AddView(gltf, indices, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER),
                                         TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR, indices.size());
         primitive.material = AddMaterial(gltf, materials, *part.material);

@@ -127,7 +127,9 @@ std::string PieceExporter::FileName(const Piece& piece, ExportFormat format) {
     return fmt::format("{}-{}.{}", name, date, Extension(format));
 }
 
-void PieceExporter::SetDelivery(Delivery delivery) { CurrentDelivery() = delivery ? std::move(delivery) : DeliverToFolder; }
+void PieceExporter::SetDelivery(Delivery delivery) {
+    CurrentDelivery() = delivery ? std::move(delivery) : DeliverToFolder;
+}
 
 bool PieceExporter::Deliver(const std::string& fileName, const std::vector<std::uint8_t>& bytes, ExportFormat format,
                             std::string& where, std::string& error) {

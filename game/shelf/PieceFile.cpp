@@ -77,7 +77,8 @@ public:
         const Json* j = Field(object, key, Json::value_t::string, required);
         if (!j) return {};
         std::string s = j->get<std::string>();
-        if (s.size() > PieceFile::kMaxText) Fail(fmt::format("field '{}' is longer than {} bytes", key, PieceFile::kMaxText));
+        if (s.size() > PieceFile::kMaxText)
+            Fail(fmt::format("field '{}' is longer than {} bytes", key, PieceFile::kMaxText));
         return s;
     }
     // Integers in [lo, hi].
@@ -146,16 +147,19 @@ void DecodeBody(Reader& r, const Json& j, PieceBody& body) {
     const std::size_t size = vertices * sizeof(engine::Vec3) * (normals ? 2 : 1) +
                              (uvs ? vertices * sizeof(engine::Vec2) : 0) + triangles * 3 * sizeof(std::int32_t);
     std::vector<std::uint8_t> packed, bytes;
-    if (!engine::DecodeBase64(data->get_ref<const std::string&>(), packed)) return r.Fail("the body's data is not base64");
+    if (!engine::DecodeBase64(data->get_ref<const std::string&>(), packed))
+        return r.Fail("the body's data is not base64");
     if (!engine::Inflate(packed, size, bytes))
-        return r.Fail(fmt::format("the body's data does not unpack to {} vertices and {} triangles", vertices, triangles));
+        return r.Fail(
+            fmt::format("the body's data does not unpack to {} vertices and {} triangles", vertices, triangles));
     std::size_t offset = 0;
     Take(bytes, offset, body.vertices, vertices);
     if (normals) Take(bytes, offset, body.normals, vertices);
     if (uvs) Take(bytes, offset, body.uvs, vertices);
     Take(bytes, offset, body.triangles, triangles * 3);
     for (const auto& v : body.vertices)
-        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return r.Fail("the body has a vertex that is not a number");
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
+            return r.Fail("the body has a vertex that is not a number");
     for (std::int32_t index : body.triangles)
         if (index < 0 || static_cast<std::size_t>(index) >= vertices)
             return r.Fail(fmt::format("the body has a triangle index ({}) outside its {} vertices", index, vertices));
@@ -250,10 +254,13 @@ bool PieceFile::Decode(const std::string& text, Piece& piece, std::string& error
     if (const Json* starred = r.Field(doc, "starred", Json::value_t::boolean)) p.starred = starred->get<bool>();
     p.name = r.Text(doc, "name");
     if (const Json* names = r.Field(doc, "nameIn", Json::value_t::object, false)) {
-        if (names->size() > PieceFile::kMaxNames) r.Fail(fmt::format("field 'nameIn' has more than {} names", PieceFile::kMaxNames));
+        if (names->size() > PieceFile::kMaxNames)
+            r.Fail(fmt::format("field 'nameIn' has more than {} names", PieceFile::kMaxNames));
         for (auto it = names->begin(); it != names->end() && !r.Failed(); ++it) {
-            if (it.key().size() > PieceFile::kMaxText) r.Fail("field 'nameIn' has an overlong language name");
-            else p.nameIn[it.key()] = r.Text(*names, it.key().c_str());
+            if (it.key().size() > PieceFile::kMaxText)
+                r.Fail("field 'nameIn' has an overlong language name");
+            else
+                p.nameIn[it.key()] = r.Text(*names, it.key().c_str());
         }
     }
     p.level = static_cast<std::int32_t>(r.Integer(doc, "level", 0, 1000));

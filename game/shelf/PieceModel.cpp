@@ -13,8 +13,10 @@ std::shared_ptr<engine::Mesh> PieceModel::BodyMesh(const Piece& piece) {
     mesh->SetVertices(piece.body.vertices);
     mesh->SetUvs(piece.body.uvs);
     mesh->SetTriangles(piece.body.triangles);
-    if (piece.body.normals.size() == piece.body.vertices.size()) mesh->SetNormals(piece.body.normals);
-    else mesh->RecalculateNormals();
+    if (piece.body.normals.size() == piece.body.vertices.size())
+        mesh->SetNormals(piece.body.normals);
+    else
+        mesh->RecalculateNormals();
     mesh->RecalculateBounds();
     return mesh;
 }
@@ -38,10 +40,12 @@ PieceModel PieceModel::Build(const Piece& piece, engine::IAssetProvider& assets)
         }
         if (part.mesh) part.material = assets.GetMaterial(shape.material, error);
         if (!part.mesh || !part.material) {
-            engine::Log::Warning(fmt::format("shelf: piece '{}' draws '{}' without it: {}", piece.id, shape.path, error));
+            engine::Log::Warning(
+                fmt::format("shelf: piece '{}' draws '{}' without it: {}", piece.id, shape.path, error));
             continue;
         }
-        for (const engine::Vec3& v : part.mesh->Vertices()) model.bounds.Encapsulate(engine::TransformPoint(part.local, v));
+        for (const engine::Vec3& v : part.mesh->Vertices())
+            model.bounds.Encapsulate(engine::TransformPoint(part.local, v));
         model.parts.push_back(std::move(part));
     }
     if (model.parts.empty()) model.bounds = engine::Bounds{};

@@ -34,7 +34,8 @@ engine::RenderFrame PiecePictureFrame(const PieceModel& model, int width, int he
     const engine::Quat look = engine::EulerDegrees({kPicturePitch, 0.0f, 0.0f});
     const engine::Vec3 eye = centre - look * engine::kForward * distance;
     pass.camera.view = glm::inverse(engine::Trs(eye, look, engine::Vec3(1.0f)));
-    pass.camera.projection = glm::perspectiveLH_NO(kPictureFieldOfView * engine::kDeg2Rad, aspect, distance * 0.05f, distance * 4.0f);
+    pass.camera.projection =
+        glm::perspectiveLH_NO(kPictureFieldOfView * engine::kDeg2Rad, aspect, distance * 0.05f, distance * 4.0f);
     pass.camera.position = eye;
     pass.camera.clear = engine::ClearMode::Gradient;
     pass.camera.clearColor = kPaperTop;

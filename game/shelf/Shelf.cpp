@@ -30,8 +30,8 @@ void Shelf::Load() {
             continue;
         }
         if (PieceFile::FileName(piece.id) != name) {
-            engine::Log::Warning(fmt::format("shelf: skipped '{}' in '{}': its id '{}' does not match the file name", name,
-                                             folder_.Where(), piece.id));
+            engine::Log::Warning(fmt::format("shelf: skipped '{}' in '{}': its id '{}' does not match the file name",
+                                             name, folder_.Where(), piece.id));
             continue;
         }
         pieces_.push_back(std::move(piece));
@@ -89,11 +89,11 @@ std::string Shelf::Keep(Piece piece) {
 void Shelf::Trim(const std::string& keep) {
     while (pieces_.size() > cap_) {
         // Newest first: the last unstarred piece is the oldest one.
-        auto oldest = std::find_if(pieces_.rbegin(), pieces_.rend(),
-                                   [&](const Piece& p) { return !p.starred && p.id != keep; });
+        auto oldest =
+            std::find_if(pieces_.rbegin(), pieces_.rend(), [&](const Piece& p) { return !p.starred && p.id != keep; });
         if (oldest == pieces_.rend()) {
-            engine::Log::Info(fmt::format("shelf: {} pieces, more than {}, but every other piece is starred",
-                                          pieces_.size(), cap_));
+            engine::Log::Info(
+                fmt::format("shelf: {} pieces, more than {}, but every other piece is starred", pieces_.size(), cap_));
             return;
         }
         const std::string id = oldest->id;

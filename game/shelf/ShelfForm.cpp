@@ -39,11 +39,14 @@ std::string Money(float value, bool plain) {
 }
 
 framework::Language ReaderLanguage() {
-    return GameEntry::Localization ? GameEntry::Localization->Texts().GetLanguage() : framework::Language::ChineseSimplified;
+    return GameEntry::Localization ? GameEntry::Localization->Texts().GetLanguage()
+                                   : framework::Language::ChineseSimplified;
 }
 
 // The piece's name as the reader's language writes it.
-const std::string& ReaderName(const Piece& piece) { return framework::ForReader(piece.name, piece.nameIn, ReaderLanguage()); }
+const std::string& ReaderName(const Piece& piece) {
+    return framework::ForReader(piece.name, piece.nameIn, ReaderLanguage());
+}
 
 std::string LocalDate(std::int64_t seconds) {
     const std::time_t t = static_cast<std::time_t>(seconds);
@@ -179,8 +182,10 @@ void ShelfForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 
 void ShelfForm::OnSurfaceDrag(const engine::Vec2& delta) {
     if (!stage_) return;
-    if (openedId_.empty()) stage_->Scroll(delta.y);
-    else stage_->Turn(-delta.x * 0.5f);
+    if (openedId_.empty())
+        stage_->Scroll(delta.y);
+    else
+        stage_->Turn(-delta.x * 0.5f);
 }
 
 void ShelfForm::OnSurfaceClick(const engine::Vec2& position) {
@@ -269,8 +274,10 @@ void ShelfForm::Export(int which) {
     const bool ok = PieceExporter::Export(*piece, format, GameEntry::Resource->Library(),
                                           engine::Engine::Current().Renderer(), bytes, error) &&
                     PieceExporter::Deliver(PieceExporter::FileName(*piece, format), bytes, format, where, error);
-    if (ok) engine::Log::Info(fmt::format("shelf: exported piece '{}' to '{}'", piece->id, where));
-    else engine::Log::Warning(fmt::format("shelf: cannot export piece '{}': {}", piece->id, error));
+    if (ok)
+        engine::Log::Info(fmt::format("shelf: exported piece '{}' to '{}'", piece->id, where));
+    else
+        engine::Log::Warning(fmt::format("shelf: cannot export piece '{}': {}", piece->id, error));
     SetText(message, ok ? fmt::format(fmt::runtime(Localized("Shelf.Saved")), where) : Localized("Shelf.SaveFailed"));
 }
 

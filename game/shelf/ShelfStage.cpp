@@ -72,7 +72,8 @@ ShelfStage::ShelfStage(engine::Scene& scene, engine::IAssetProvider& assets) : s
     viewer->transform()->SetPosition(kViewer);
     viewerCamera_ = engine::Ref<engine::Camera>(AddCamera(*viewer, "ViewerCamera", {0.0f, 1.42f, -5.2f}, 9.0f));
     AddSun(*viewer, {42.0f, 24.0f, 0.0f}, 0.9f);
-    AddMeshObject(*viewer, assets_, "Turntable", "shelf/turntable", "shelf_wood", {0.0f, -0.06f, 0.0f}, {1.0f, 1.0f, 1.0f});
+    AddMeshObject(*viewer, assets_, "Turntable", "shelf/turntable", "shelf_wood", {0.0f, -0.06f, 0.0f},
+                  {1.0f, 1.0f, 1.0f});
     viewer->SetActive(false);
 
     root_ = engine::Ref<engine::GameObject>(scene_.AddRoot(std::move(root)));
@@ -166,7 +167,8 @@ void ShelfStage::Update() {
     for (int row = first; row <= last && row < rowsShown_; ++row)
         for (int c = 0; c < columns_; ++c) {
             const int index = row * columns_ + c;
-            if (index < static_cast<int>(pieces_->size()) && !tried_[static_cast<std::size_t>(index)]) BuildPiece(index);
+            if (index < static_cast<int>(pieces_->size()) && !tried_[static_cast<std::size_t>(index)])
+                BuildPiece(index);
         }
 }
 
@@ -185,10 +187,12 @@ int ShelfStage::PieceAt(const engine::Vec2& screen) const {
     // Where the pointer's ray meets the plane of the pieces.
     const engine::Ray ray = camera->ScreenPointToRay(screen);
     if (std::fabs(ray.direction.z) < 1e-6f) return -1;
-    const engine::Vec3 local = root_->transform()->InverseTransformPoint(ray.origin + ray.direction * ((root_->transform()->position().z - ray.origin.z) / ray.direction.z));
+    const engine::Vec3 local = root_->transform()->InverseTransformPoint(
+        ray.origin + ray.direction * ((root_->transform()->position().z - ray.origin.z) / ray.direction.z));
     for (int i = 0; i < static_cast<int>(pieces_->size()); ++i) {
         const engine::Vec3 slot = SlotCentre(i);
-        if (std::fabs(local.x - slot.x) <= cell_ * 0.5f && local.y >= slot.y - 0.1f && local.y <= slot.y + rowHeight_ * 0.8f)
+        if (std::fabs(local.x - slot.x) <= cell_ * 0.5f && local.y >= slot.y - 0.1f &&
+            local.y <= slot.y + rowHeight_ * 0.8f)
             return i;
     }
     return -1;

@@ -58,9 +58,9 @@ private:
     std::vector<bool> tried_;
     int columns_ = 3;
     int rowsShown_ = 0;
-    float cell_ = 1.0f;      // slot width
+    float cell_ = 1.0f;  // slot width
     float rowHeight_ = 1.3f;
-    float scroll_ = 0.0f;    // world units down from the top row
+    float scroll_ = 0.0f;  // world units down from the top row
     float maxScroll_ = 0.0f;
     float viewHalfHeight_ = 1.0f;
     float topWorld_ = 0.0f;  // the top of the first row, in stage units

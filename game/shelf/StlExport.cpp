@@ -25,7 +25,8 @@ struct Grid {
     int n[3] = {0, 0, 0};
     std::size_t Index(int i, int j, int k) const {
         return (static_cast<std::size_t>(k) * static_cast<std::size_t>(n[1]) + static_cast<std::size_t>(j)) *
-                   static_cast<std::size_t>(n[0]) + static_cast<std::size_t>(i);
+                   static_cast<std::size_t>(n[0]) +
+               static_cast<std::size_t>(i);
     }
     std::size_t Count() const { return static_cast<std::size_t>(n[0]) * n[1] * n[2]; }
     Vec3 Point(int i, int j, int k) const { return origin + Vec3(i, j, k) * cell; }
@@ -71,7 +72,8 @@ Vec3 ClosestOnTriangle(const Vec3& p, const Triangle& t) {
 }
 
 // Marks samples within `radius` of any triangle: open sheets become solid plates.
-void MarkNearSurface(const Grid& g, const std::vector<Triangle>& triangles, float radius, std::vector<std::uint8_t>& solid) {
+void MarkNearSurface(const Grid& g, const std::vector<Triangle>& triangles, float radius,
+                     std::vector<std::uint8_t>& solid) {
     for (const Triangle& t : triangles) {
         const Vec3 lo = (glm::min(t.a, glm::min(t.b, t.c)) - radius - g.origin) / g.cell;
         const Vec3 hi = (glm::max(t.a, glm::max(t.b, t.c)) + radius - g.origin) / g.cell;
@@ -103,7 +105,8 @@ void VoteInside(const Grid& g, const std::vector<Triangle>& triangles, int axis,
         const float lv = (std::min({t.a[v], t.b[v], t.c[v]}) - g.origin[v]) / g.cell;
         const float hv = (std::max({t.a[v], t.b[v], t.c[v]}) - g.origin[v]) / g.cell;
         for (int b = std::max(0, static_cast<int>(std::ceil(lv))); b <= std::min(g.n[v] - 1, static_cast<int>(hv)); ++b)
-            for (int a = std::max(0, static_cast<int>(std::ceil(lu))); a <= std::min(g.n[u] - 1, static_cast<int>(hu)); ++a)
+            for (int a = std::max(0, static_cast<int>(std::ceil(lu))); a <= std::min(g.n[u] - 1, static_cast<int>(hu));
+                 ++a)
                 lines[static_cast<std::size_t>(b) * g.n[u] + a].push_back(i);
     }
     std::vector<float> hits;
@@ -146,8 +149,9 @@ void VoteInside(const Grid& g, const std::vector<Triangle>& triangles, int axis,
 std::vector<float> Smooth(const Grid& g, const std::vector<std::uint8_t>& solid) {
     std::vector<float> field(solid.begin(), solid.end()), next(field.size());
     for (int axis = 0; axis < 3; ++axis) {
-        const std::size_t stride = axis == 0 ? 1 : axis == 1 ? static_cast<std::size_t>(g.n[0])
-                                                             : static_cast<std::size_t>(g.n[0]) * g.n[1];
+        const std::size_t stride = axis == 0   ? 1
+                                   : axis == 1 ? static_cast<std::size_t>(g.n[0])
+                                               : static_cast<std::size_t>(g.n[0]) * g.n[1];
         for (int k = 0; k < g.n[2]; ++k)
             for (int j = 0; j < g.n[1]; ++j)
                 for (int i = 0; i < g.n[0]; ++i) {
@@ -174,7 +178,8 @@ public:
             for (int j = 0; j + 1 < g_.n[1]; ++j)
                 for (int i = 0; i + 1 < g_.n[0]; ++i) {
                     int insideCorners = 0;
-                    for (int c = 0; c < 8; ++c) insideCorners += Inside({i + (c & 1), j + ((c >> 1) & 1), k + ((c >> 2) & 1)});
+                    for (int c = 0; c < 8; ++c)
+                        insideCorners += Inside({i + (c & 1), j + ((c >> 1) & 1), k + ((c >> 2) & 1)});
                     if (insideCorners == 0 || insideCorners == 8) continue;
                     for (const auto& path : kPaths) {
                         std::array<std::array<int, 3>, 4> tet;
@@ -221,20 +226,30 @@ private:
         std::array<int, 4> in{}, out{};
         int nIn = 0, nOut = 0;
         for (int c = 0; c < 4; ++c) {
-            if (Inside(tet[static_cast<std::size_t>(c)])) in[static_cast<std::size_t>(nIn++)] = c;
-            else out[static_cast<std::size_t>(nOut++)] = c;
+            if (Inside(tet[static_cast<std::size_t>(c)]))
+                in[static_cast<std::size_t>(nIn++)] = c;
+            else
+                out[static_cast<std::size_t>(nOut++)] = c;
         }
         if (nIn == 0 || nOut == 0) return;
-        auto P = [&](int c) { return g_.Point(tet[static_cast<std::size_t>(c)][0], tet[static_cast<std::size_t>(c)][1], tet[static_cast<std::size_t>(c)][2]); };
+        auto P = [&](int c) {
+            return g_.Point(tet[static_cast<std::size_t>(c)][0], tet[static_cast<std::size_t>(c)][1],
+                            tet[static_cast<std::size_t>(c)][2]);
+        };
         // Outward: from the inside corners towards the outside ones.
         Vec3 outward(0.0f);
         for (int c = 0; c < nOut; ++c) outward += P(out[static_cast<std::size_t>(c)]) / static_cast<float>(nOut);
         for (int c = 0; c < nIn; ++c) outward -= P(in[static_cast<std::size_t>(c)]) / static_cast<float>(nIn);
-        auto edge = [&](int a, int b) { return EdgeVertex(tet[static_cast<std::size_t>(a)], tet[static_cast<std::size_t>(b)]); };
+        auto edge = [&](int a, int b) {
+            return EdgeVertex(tet[static_cast<std::size_t>(a)], tet[static_cast<std::size_t>(b)]);
+        };
         std::vector<std::uint32_t> ring;
-        if (nIn == 1) ring = {edge(in[0], out[0]), edge(in[0], out[1]), edge(in[0], out[2])};
-        else if (nOut == 1) ring = {edge(in[0], out[0]), edge(in[1], out[0]), edge(in[2], out[0])};
-        else ring = {edge(in[0], out[0]), edge(in[0], out[1]), edge(in[1], out[1]), edge(in[1], out[0])};
+        if (nIn == 1)
+            ring = {edge(in[0], out[0]), edge(in[0], out[1]), edge(in[0], out[2])};
+        else if (nOut == 1)
+            ring = {edge(in[0], out[0]), edge(in[1], out[0]), edge(in[2], out[0])};
+        else
+            ring = {edge(in[0], out[0]), edge(in[0], out[1]), edge(in[1], out[1]), edge(in[1], out[0])};
         // Newell's normal of the ring decides its turn once for the whole ring.
         Vec3 normal(0.0f);
         for (std::size_t i = 0; i < ring.size(); ++i) {
@@ -267,7 +282,8 @@ StlSolid MakePrintableSolid(const PieceModel& model, const StlOptions& options) 
         }
     const Vec3 extent = hi - lo;
     Grid g;
-    g.cell = std::max(options.minCellMm, std::max({extent.x, extent.y, extent.z}) / static_cast<float>(std::max(8, options.maxCells)));
+    g.cell = std::max(options.minCellMm,
+                      std::max({extent.x, extent.y, extent.z}) / static_cast<float>(std::max(8, options.maxCells)));
     const float radius = g.cell;
     // A margin of empty samples all round keeps the surface closed at the grid's edge; the odd
     // offset keeps grid lines off the vertices and seams of the shapes.
@@ -297,8 +313,8 @@ StlSolid MakePrintableSolid(const PieceModel& model, const StlOptions& options) 
 std::vector<std::uint8_t> EncodeStl(const StlSolid& solid, const std::string& title) {
     std::vector<std::uint8_t> out(80, 0);
     // Not starting with "solid", which would mark an ASCII file.
-    const std::string header = fmt::format("Kilnvale piece {} | units: millimetres | {:.1f} x {:.1f} x {:.1f} mm", title,
-                                           solid.size.x, solid.size.y, solid.size.z);
+    const std::string header = fmt::format("Kilnvale piece {} | units: millimetres | {:.1f} x {:.1f} x {:.1f} mm",
+                                           title, solid.size.x, solid.size.y, solid.size.z);
     std::memcpy(out.data(), header.data(), std::min<std::size_t>(header.size(), 80));
     auto put = [&](const void* p, std::size_t n) {
         const auto* b = static_cast<const std::uint8_t*>(p);

@@ -23,7 +23,7 @@ struct StlOptions {
 struct StlSolid {
     std::vector<engine::Vec3> vertices;  // millimetres, z up
     std::vector<std::uint32_t> triangles;
-    engine::Vec3 size{0.0f};             // of the solid, millimetres
+    engine::Vec3 size{0.0f};  // of the solid, millimetres
 };
 
 StlSolid MakePrintableSolid(const PieceModel& model, const StlOptions& options = {});

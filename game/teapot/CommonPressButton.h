@@ -8,7 +8,9 @@
 
 namespace Kilnvale {
 
-class CommonPressButton : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class CommonPressButton : public engine::Component,
+                          public engine::IPointerDownHandler,
+                          public engine::IPointerUpHandler {
 public:
     // true when pressed, false when released.
     using PressDone = std::function<void(bool pressDone)>;

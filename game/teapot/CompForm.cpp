@@ -78,8 +78,10 @@ void CompForm::ShowNext(const CustomSelector::Textures& icons, const char* title
 void CompForm::OnSelectDone(CustomSelectorOption* option, bool submit) {
     const int index = option->GetOptionIndex();
     if (TeapotPart* part = activePart.Get()) part->SetCanDrag(false);
-    if (submit) Confirm(index);
-    else Select(index);
+    if (submit)
+        Confirm(index);
+    else
+        Select(index);
 }
 
 void CompForm::Confirm(int index) {

@@ -32,8 +32,9 @@ void CustomSelector::CollectOptions() {
 void CustomSelector::UpdateTexture(const Textures& texture) {
     CollectOptions();
     if (texture.size() < options.size())
-        engine::Log::Error("content error: selector '" + transform()->PathFromRoot() + "' has " + std::to_string(options.size()) +
-                           " options but only " + std::to_string(texture.size()) + " icons");
+        engine::Log::Error("content error: selector '" + transform()->PathFromRoot() + "' has " +
+                           std::to_string(options.size()) + " options but only " + std::to_string(texture.size()) +
+                           " icons");
     for (std::size_t i = 0; i < options.size(); ++i) {
         CustomSelectorOption* option = options[i].Get();
         if (i < texture.size()) option->SetTexture(texture[i]);
@@ -48,8 +49,10 @@ void CustomSelector::SetTitle(const std::string& titleStr) {
 void CustomSelector::SetTitleKey(const std::string& key) {
     engine::Text* t = title.Get();
     if (!t) return;
-    if (auto* label = t->GetComponent<LocalizedText>()) label->SetKey(key);
-    else if (GameEntry::Localization) t->text = GameEntry::Localization->GetString(key);
+    if (auto* label = t->GetComponent<LocalizedText>())
+        label->SetKey(key);
+    else if (GameEntry::Localization)
+        t->text = GameEntry::Localization->GetString(key);
 }
 
 void CustomSelector::OnClick(CustomSelectorOption* option, bool submit) {
@@ -69,7 +72,9 @@ void CustomSelector::Switch(const Textures& texture) {
     });
 }
 
-void CustomSelector::Hide() { engine::Engine::Current().Tweens().LocalMoveY(transform(), initPos.y - hideDist, showTime); }
+void CustomSelector::Hide() {
+    engine::Engine::Current().Tweens().LocalMoveY(transform(), initPos.y - hideDist, showTime);
+}
 
 bool CustomSelector::NextTouch(engine::Vec2& at) const {
     const CustomSelectorOption* pick = nullptr;

@@ -41,7 +41,9 @@ public:
 
     template <class B>
     static void Describe(B& t) {
-        t.Field("showTime", &CustomSelector::showTime).Field("title", &CustomSelector::title).Field("hideDist", &CustomSelector::hideDist);
+        t.Field("showTime", &CustomSelector::showTime)
+            .Field("title", &CustomSelector::title)
+            .Field("hideDist", &CustomSelector::hideDist);
     }
 
 protected:

@@ -43,7 +43,8 @@ void DigHole::Init(const std::string& target) {
     if (digTool) {
         engine::Transform* tool = digTool->transform();
         tool->SetPosition(holeList.front()->HolePos());
-        if (engine::Transform* head = ToolChild("head")) tool->SetPosition(tool->position() - (head->position() - tool->position()));
+        if (engine::Transform* head = ToolChild("head"))
+            tool->SetPosition(tool->position() - (head->position() - tool->position()));
     }
 }
 
@@ -57,7 +58,8 @@ void DigHole::Update() {
         if (engine::Camera* camera = engine::Camera::main()) {
             const engine::Ray ray = camera->ScreenPointToRay(input.mousePosition());
             engine::RaycastHit hit;
-            if (engine.GetPhysics().Raycast(ray.origin, ray.direction, hit) && hit.collider->name() == Constant::TeapotPart::hushen) {
+            if (engine.GetPhysics().Raycast(ray.origin, ray.direction, hit) &&
+                hit.collider->name() == Constant::TeapotPart::hushen) {
                 for (Hole* h : holeList) {
                     if (h->isHold || !h->IsTouchPos(hit.point)) continue;
                     startHole(h);

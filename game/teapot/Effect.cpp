@@ -15,7 +15,8 @@ void Effect::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     if (!effectData_) return;
     elapsed_ += elapseSeconds;
     if (elapsed_ >= effectData_->KeepTime())
-        if (auto* entities = framework::GameFrameworkEntry::GetComponent<framework::EntityComponent>()) entities->HideEntity(this);
+        if (auto* entities = framework::GameFrameworkEntry::GetComponent<framework::EntityComponent>())
+            entities->HideEntity(this);
 }
 
 }  // namespace Kilnvale

@@ -10,36 +10,41 @@
 
 namespace Kilnvale {
 
-void EntityExtension::ShowEntity(framework::EntityComponent* entity, std::type_index logicType, framework::EntityLogicFactory factory,
-                                 const std::string& entityGroup, std::int32_t priority, std::shared_ptr<EntityData> data) {
+void EntityExtension::ShowEntity(framework::EntityComponent* entity, std::type_index logicType,
+                                 framework::EntityLogicFactory factory, const std::string& entityGroup,
+                                 std::int32_t priority, std::shared_ptr<EntityData> data) {
     if (!data || !entity) return;
     auto* tables = framework::GameFrameworkEntry::GetComponent<framework::DataTableComponent>();
     auto* table = tables ? tables->GetDataTable<framework::DREntity>() : nullptr;
     const framework::DREntity* row = table ? table->GetDataRow(data->TypeId()) : nullptr;
     if (!row) return;
-    entity->ShowEntity(data->Id(), logicType, std::move(factory), AssetUtility::GetEntityAsset(row->assetName), entityGroup,
-                       priority, framework::UserData(data));
+    entity->ShowEntity(data->Id(), logicType, std::move(factory), AssetUtility::GetEntityAsset(row->assetName),
+                       entityGroup, priority, framework::UserData(data));
 }
 
 void EntityExtension::ShowTeapot(framework::EntityComponent* entity, std::shared_ptr<TeapotData> data) {
-    ShowEntity(entity, typeid(Teapot), [] { return std::make_unique<Teapot>(); }, "PotteryItem",
-               Constant::AssetPriority::PotteryItem, std::move(data));
+    ShowEntity(
+        entity, typeid(Teapot), [] { return std::make_unique<Teapot>(); }, "PotteryItem",
+        Constant::AssetPriority::PotteryItem, std::move(data));
 }
 
 void EntityExtension::ShowClod(framework::EntityComponent* entity, std::shared_ptr<PotteryItem> data) {
-    ShowEntity(entity, typeid(Clod), [] { return std::make_unique<Clod>(); }, "PotteryItem", Constant::AssetPriority::PotteryItem,
-               std::move(data));
+    ShowEntity(
+        entity, typeid(Clod), [] { return std::make_unique<Clod>(); }, "PotteryItem",
+        Constant::AssetPriority::PotteryItem, std::move(data));
 }
 
 void EntityExtension::ShowClodTool(framework::EntityComponent* entity, std::shared_ptr<PotteryItem> data) {
     // The tool is a plain scene behaviour; its template carries it, shown under the game's entity base.
-    ShowEntity(entity, typeid(GameEntity), [] { return std::make_unique<GameEntity>(); }, "PotteryItem",
-               Constant::AssetPriority::PotteryItem, std::move(data));
+    ShowEntity(
+        entity, typeid(GameEntity), [] { return std::make_unique<GameEntity>(); }, "PotteryItem",
+        Constant::AssetPriority::PotteryItem, std::move(data));
 }
 
 void EntityExtension::ShowEffect(framework::EntityComponent* entity, std::shared_ptr<EffectData> data) {
-    ShowEntity(entity, typeid(Effect), [] { return std::make_unique<Effect>(); }, "Effect", Constant::AssetPriority::EffectAsset,
-               std::move(data));
+    ShowEntity(
+        entity, typeid(Effect), [] { return std::make_unique<Effect>(); }, "Effect",
+        Constant::AssetPriority::EffectAsset, std::move(data));
 }
 
 void EntityExtension::HideEntity(framework::EntityComponent* entity, GameEntity* logic) {

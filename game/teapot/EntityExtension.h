@@ -26,8 +26,9 @@ public:
     static std::int32_t GenerateSerialId();
 
 private:
-    static void ShowEntity(framework::EntityComponent* entity, std::type_index logicType, framework::EntityLogicFactory factory,
-                           const std::string& entityGroup, std::int32_t priority, std::shared_ptr<EntityData> data);
+    static void ShowEntity(framework::EntityComponent* entity, std::type_index logicType,
+                           framework::EntityLogicFactory factory, const std::string& entityGroup, std::int32_t priority,
+                           std::shared_ptr<EntityData> data);
 };
 
 }  // namespace Kilnvale

@@ -10,7 +10,8 @@ namespace Kilnvale {
 void HideByBoundary::OnTriggerExit(engine::Collider& other) {
     engine::GameObject* object = other.gameObject();
     if (auto* entity = object->GetComponent<GameEntity>()) {
-        if (auto* entities = framework::GameFrameworkEntry::GetComponent<framework::EntityComponent>()) entities->HideEntity(entity);
+        if (auto* entities = framework::GameFrameworkEntry::GetComponent<framework::EntityComponent>())
+            entities->HideEntity(entity);
         return;
     }
     engine::Engine::Current().Destroy(object);

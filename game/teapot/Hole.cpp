@@ -24,7 +24,8 @@ void Hole::Init(const std::string& holeTarget) {
     engine::RaycastHit hit;
     // The ray's direction is the target's world position itself, as the targets were placed.
     const engine::Vec3 origin = transform()->position();
-    if (engine::Engine::Current().GetPhysics().Raycast(origin, target->position(), hit) && hit.collider->name() == holeTarget) {
+    if (engine::Engine::Current().GetPhysics().Raycast(origin, target->position(), hit) &&
+        hit.collider->name() == holeTarget) {
         holePos = hit.point;
         transform()->SetPosition(hit.point);
         engine::Vec3 s = transform()->localScale();

@@ -33,7 +33,9 @@ void PlayDefault(engine::Animation* anim) {
     if (anim && anim->DefaultClip()) anim->Play();
 }
 
-engine::Animation* AnimationOf(engine::GameObject* object) { return object ? object->GetComponent<engine::Animation>() : nullptr; }
+engine::Animation* AnimationOf(engine::GameObject* object) {
+    return object ? object->GetComponent<engine::Animation>() : nullptr;
+}
 
 Teapot* TheTeapot() { return GameEntry::Step ? GameEntry::Step->teapot.Get() : nullptr; }
 
@@ -77,7 +79,7 @@ void SealForm::ShowGuide() {
         if (!button || !form->pressStage) return false;
         // Hold the button down; once the bar is in the good band, let go.
         pose.gesture = bar->Running() && bar->Height() > bar->startHeight + bar->midDist ? GuideHand::Gesture::Lift
-                                                                                          : GuideHand::Gesture::Hold;
+                                                                                         : GuideHand::Gesture::Hold;
         return ScreenPoint::OfUi(*button->gameObject(), pose.at);
     });
 }
@@ -105,8 +107,10 @@ void SealForm::Submit() {
     SetActive(pressTip.Get(), true);
     SetActive(resultTip.Get(), false);
     if (GameEntry::Step) GameEntry::Step->PlayMainCameraAnim("stepseal2");
-    Timers().Schedule(this, kPressStageDelay, [this] { SetPressStage(); }, "SetPressStage");
-    if (CommonPressButton* button = pressButton.Get()) button->SetPressDoneCb([this](bool pressDone) { SetIsPressDone(pressDone); });
+    Timers().Schedule(
+        this, kPressStageDelay, [this] { SetPressStage(); }, "SetPressStage");
+    if (CommonPressButton* button = pressButton.Get())
+        button->SetPressDoneCb([this](bool pressDone) { SetIsPressDone(pressDone); });
 }
 
 void SealForm::SetPressStage() {
@@ -154,8 +158,10 @@ void SealForm::pressStart() {
 void SealForm::ShowResult(std::size_t word, std::size_t background) {
     engine::GameObject* banner = resultTip.Get();
     SetActive(banner, true);
-    if (engine::Image* image = resultWord.Get(); image && word < resultWordFrame.size()) image->sprite = resultWordFrame[word];
-    if (engine::Image* image = resultBg.Get(); image && background < resultBgFrame.size()) image->sprite = resultBgFrame[background];
+    if (engine::Image* image = resultWord.Get(); image && word < resultWordFrame.size())
+        image->sprite = resultWordFrame[word];
+    if (engine::Image* image = resultBg.Get(); image && background < resultBgFrame.size())
+        image->sprite = resultBgFrame[background];
     PlayDefault(AnimationOf(banner));
 }
 
@@ -177,7 +183,8 @@ void SealForm::onPressResult() {
         pressStage = true;
         ShowResult(0, 1);
         Timers().CancelInvoke(this);
-        Timers().Schedule(this, kResultTipTime, [this] { ResetResultTip(); }, "ResetResultTip");
+        Timers().Schedule(
+            this, kResultTipTime, [this] { ResetResultTip(); }, "ResetResultTip");
     } else if (r == Constant::Result::mid) {
         if (s) s->pressEnd();
         ShowResult(1, 0);
@@ -186,7 +193,8 @@ void SealForm::onPressResult() {
         if (s) s->pressEnd();
         ShowResult(2, 1);
         Timers().CancelInvoke(this);
-        Timers().Schedule(this, kResultTipTime, [this] { ResetResultTip(); }, "ResetResultTip");
+        Timers().Schedule(
+            this, kResultTipTime, [this] { ResetResultTip(); }, "ResetResultTip");
         pressEnd();
     }
 }
@@ -197,7 +205,8 @@ void SealForm::pressEnd() {
     if (Teapot* t = TheTeapot()) t->SetSealMaterial(CurrentMaterial());
     if (Seal* s = seal.Get()) s->pressEnd();
     if (GameEntry::Sound) GameEntry::Sound->PlaySound(Constant::Sound::auok);
-    Timers().Schedule(this, kFinishDelay, [this] { finishSeal(); }, "finishSeal");
+    Timers().Schedule(
+        this, kFinishDelay, [this] { finishSeal(); }, "finishSeal");
 }
 
 void SealForm::finishSeal() {

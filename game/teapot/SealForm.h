@@ -34,8 +34,8 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> resultBgFrame;    // [0] mid, [1] low and high
     std::vector<std::shared_ptr<engine::Sprite>> resultWordFrame;  // low, mid, high
     std::vector<std::shared_ptr<engine::Texture>> sealIcons;
-    std::vector<std::shared_ptr<engine::Texture>> pressTexture;    // [0] released, [1] pressed
-    std::vector<std::shared_ptr<engine::Material>> sealMat;        // by option index
+    std::vector<std::shared_ptr<engine::Texture>> pressTexture;  // [0] released, [1] pressed
+    std::vector<std::shared_ptr<engine::Material>> sealMat;      // by option index
 
     void OnInit(framework::UserData& userData) override;
 

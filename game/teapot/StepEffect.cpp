@@ -8,7 +8,8 @@
 namespace Kilnvale {
 
 void StepEffect::Awake() {
-    particles_ = engine::Ref<engine::ParticleSystem>(gameObject()->GetComponentInChildren<engine::ParticleSystem>(true));
+    particles_ =
+        engine::Ref<engine::ParticleSystem>(gameObject()->GetComponentInChildren<engine::ParticleSystem>(true));
 }
 
 void StepEffect::PlayEffect() {
@@ -16,7 +17,8 @@ void StepEffect::PlayEffect() {
     if (auto* p = particles_.Get()) p->Play();
     if (auto* sound = framework::GameFrameworkEntry::GetComponent<framework::SoundComponent>())
         sound->PlayUISound(Constant::UISound::aucomple);
-    engine::Engine::Current().Timers().Schedule(this, 1.0f, [this] { closeEffect(); }, "closeEffect");
+    engine::Engine::Current().Timers().Schedule(
+        this, 1.0f, [this] { closeEffect(); }, "closeEffect");
 }
 
 void StepEffect::closeEffect() { gameObject()->SetActive(false); }

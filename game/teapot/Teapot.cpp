@@ -28,7 +28,9 @@ void Teapot::OnInit(framework::UserData& userData) {
     hushen_ = engine::Ref<engine::GameObject>(body ? body->gameObject() : nullptr);
     engine::Transform* hudi = CommonUtility::FindChild<engine::Transform>(transform(), "hudi");
     hudi_ = engine::Ref<engine::GameObject>(hudi ? hudi->gameObject() : nullptr);
-    if (hudi) sealDecal_ = engine::Ref<engine::MeshRenderer>(CommonUtility::FindChild<engine::MeshRenderer>(hudi, "yinzhang1"));
+    if (hudi)
+        sealDecal_ =
+            engine::Ref<engine::MeshRenderer>(CommonUtility::FindChild<engine::MeshRenderer>(hudi, "yinzhang1"));
     holes = CommonUtility::FindChild<engine::Transform>(transform(), "decal");
 }
 
@@ -195,7 +197,8 @@ void Teapot::PlayAnim(const std::string& animName) {
 
 TeapotPart* Teapot::SetPartsActive(const std::string& partName, int index) {
     auto& inner = parts[partName];
-    if (auto last = lastActivePart.find(partName); last != lastActivePart.end()) last->second->gameObject()->SetActive(false);
+    if (auto last = lastActivePart.find(partName); last != lastActivePart.end())
+        last->second->gameObject()->SetActive(false);
     auto it = inner.find(index);
     if (it == inner.end()) return nullptr;
     it->second->gameObject()->SetActive(true);

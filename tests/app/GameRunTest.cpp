@@ -7,21 +7,21 @@
 #include <filesystem>
 
 #include "app/GameRun.h"
-#include "framework/localization/Language.h"
-#include "framework/runtime/DataComponents.h"
 #include "app/GameSession.h"
 #include "backends/null/NullAudio.h"
 #include "backends/null/NullRenderer.h"
+#include "engine/core/Engine.h"
+#include "framework/core/TypeName.h"
+#include "framework/localization/Language.h"
+#include "framework/runtime/DataComponents.h"
+#include "framework/runtime/ProcedureComponent.h"
+#include "framework/runtime/UIComponent.h"
 #include "game/flow/ApplicationRestart.h"
 #include "game/flow/Constant.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/GamePause.h"
 #include "game/hud/MenuForm.h"
 #include "game/hud/PauseForm.h"
-#include "framework/runtime/ProcedureComponent.h"
-#include "framework/runtime/UIComponent.h"
-#include "framework/core/TypeName.h"
-#include "engine/core/Engine.h"
 
 namespace app {
 namespace {
@@ -225,7 +225,9 @@ TEST(GameRunTest, ThePauseMenuGoesBackToAFreshMenuOrQuits) {
         return run.Frame();
     };
     auto menu = [] {
-        return Kilnvale::GameEntry::UI ? dynamic_cast<Kilnvale::MenuForm*>(Kilnvale::GameEntry::UI->GetUIForm("UI/MenuForm")) : nullptr;
+        return Kilnvale::GameEntry::UI
+                   ? dynamic_cast<Kilnvale::MenuForm*>(Kilnvale::GameEntry::UI->GetUIForm("UI/MenuForm"))
+                   : nullptr;
     };
     auto procedure = [] {
         auto* p = Kilnvale::GameEntry::Procedure ? Kilnvale::GameEntry::Procedure->CurrentProcedure() : nullptr;
@@ -241,7 +243,9 @@ TEST(GameRunTest, ThePauseMenuGoesBackToAFreshMenuOrQuits) {
         run.CurrentEngine()->Feed().Key(engine::Keys::Escape, false);
         return until([] { return Kilnvale::GameEntry::UI->GetUIForm("UI/PauseForm") != nullptr; });
     };
-    auto pauseForm = [] { return dynamic_cast<Kilnvale::PauseForm*>(Kilnvale::GameEntry::UI->GetUIForm("UI/PauseForm")); };
+    auto pauseForm = [] {
+        return dynamic_cast<Kilnvale::PauseForm*>(Kilnvale::GameEntry::UI->GetUIForm("UI/PauseForm"));
+    };
 
     ASSERT_TRUE(until([&] { return menu() && Kilnvale::GameEntry::Step; }));
     menu()->OnStartButtonClick();

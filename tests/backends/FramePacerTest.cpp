@@ -17,7 +17,7 @@ namespace {
 // next vertical blank of a `vblankHz` display. Returns the time each frame ended, after its wait.
 struct Loop {
     double work = 0.002;
-    double vblankHz = 0.0;   // 0: the swap does not wait
+    double vblankHz = 0.0;      // 0: the swap does not wait
     double oversleep = 0.0002;  // what a sleep takes beyond what it was asked
     std::vector<double> waits;
 
@@ -57,7 +57,8 @@ TEST(FramePacer, AddsNothingWhereTheSwapWaitsForTheVerticalBlank) {
         Loop loop;
         loop.vblankHz = vblankHz;
         const auto ends = loop.Run(pacer, 600);
-        for (std::size_t i = 2; i < loop.waits.size(); ++i) ASSERT_EQ(loop.waits[i], 0.0) << vblankHz << " Hz, frame " << i;
+        for (std::size_t i = 2; i < loop.waits.size(); ++i)
+            ASSERT_EQ(loop.waits[i], 0.0) << vblankHz << " Hz, frame " << i;
         EXPECT_NEAR(Rate(ends, 10), vblankHz, 0.01);
     }
 }
@@ -82,8 +83,8 @@ TEST(FramePacer, ReadsRatesNoDisplayHasAsSixtyHertz) {
     struct Case {
         double hz, period;
     };
-    for (const Case& c : {Case{75.0, 1.0 / 75.0}, Case{240.0, 1.0 / 240.0}, Case{0.0, 1.0 / 60.0}, Case{-50.0, 1.0 / 60.0},
-                          Case{1e6, 1.0 / 60.0}, Case{nan, 1.0 / 60.0}}) {
+    for (const Case& c : {Case{75.0, 1.0 / 75.0}, Case{240.0, 1.0 / 240.0}, Case{0.0, 1.0 / 60.0},
+                          Case{-50.0, 1.0 / 60.0}, Case{1e6, 1.0 / 60.0}, Case{nan, 1.0 / 60.0}}) {
         FramePacer pacer(c.hz);
         EXPECT_DOUBLE_EQ(pacer.Period(), c.period) << c.hz;
     }

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/render/Screenshot.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/core/Log.h"
+#include "engine/render/Screenshot.h"
 #include "tests/backends/ReferenceScene.h"
 #include "tests/backends/RenderFixture.h"
 #include "tests/backends/TestMeshes.h"
@@ -59,7 +59,8 @@ protected:
     engine::RenderPass TiltedSquare(const engine::Material& white) const {
         auto pass = BlackPass();
         auto item = Item(*quad_, white);
-        item.world = engine::Trs(engine::Vec3(0.0f), engine::AngleAxisDegrees(30.0f, engine::kForward), engine::Vec3(1.0f));
+        item.world =
+            engine::Trs(engine::Vec3(0.0f), engine::AngleAxisDegrees(30.0f, engine::kForward), engine::Vec3(1.0f));
         pass.meshes = {item};
         return pass;
     }
@@ -298,7 +299,8 @@ TEST_F(GlesRendererTest, ATextureThatCanReadItsPixelsAgainLetsThemGoOnceUploaded
 
 TEST_F(GlesRendererTest, TexturesShowTheirTopRowAtTheTopAndEditsReachTheScreen) {
     // Row 0 is the top of a texture; on screen that row belongs at the top of the image and of a quad.
-    auto texture = std::make_shared<engine::Texture>("t", 1, 2, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
+    auto texture =
+        std::make_shared<engine::Texture>("t", 1, 2, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
     texture->linearFilter = false;
     auto frame = Frame(kSize, kSize);
     auto image = UiRect({0, 0, kSize / 2, kSize}, {1, 1, 1, 1});
@@ -413,7 +415,8 @@ TEST_F(GlesRendererTest, ReadPixelsFollowsTheFrameSizeTopRowFirst) {
     EXPECT_TRUE(renderer_->ReadPixels(w, h).empty()) << "nothing rendered yet";
     for (auto [fw, fh] : {std::pair{64, 32}, std::pair{30, 50}}) {
         auto frame = Frame(fw, fh);
-        frame.ui.push_back(UiRect({0, static_cast<float>(fh - 1), static_cast<float>(fw), static_cast<float>(fh)}, {1, 0, 0, 1}));
+        frame.ui.push_back(
+            UiRect({0, static_cast<float>(fh - 1), static_cast<float>(fw), static_cast<float>(fh)}, {1, 0, 0, 1}));
         renderer_->Render(frame);
         const auto pixels = renderer_->ReadPixels(w, h);
         ASSERT_EQ(w, fw);

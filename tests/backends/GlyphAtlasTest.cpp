@@ -31,8 +31,8 @@ TEST(ShelfPacker, PlacedRectanglesStayInsideAndNeverOverlap) {
 }
 
 TEST(GlyphAtlas, QuantizesLargeSizesOnly) {
-    const std::pair<float, int> cases[] = {{1.0f, 4}, {13.4f, 13}, {32.0f, 32}, {33.0f, 34}, {47.0f, 48},
-                                           {66.0f, 68}, {71.0f, 72}, {1000.0f, 256}};
+    const std::pair<float, int> cases[] = {{1.0f, 4},   {13.4f, 13}, {32.0f, 32}, {33.0f, 34},
+                                           {47.0f, 48}, {66.0f, 68}, {71.0f, 72}, {1000.0f, 256}};
     for (auto [size, want] : cases) EXPECT_EQ(GlyphAtlas::QuantizeSize(size), want) << size;
 }
 
@@ -50,7 +50,8 @@ protected:
         const int stride = atlas.PageSize(g.page);
         for (int y = 0; y < g.height; ++y)
             for (int x = 0; x < g.width; ++x)
-                if (page[static_cast<std::size_t>(g.y + y) * stride + g.x + x] != bitmap.coverage[static_cast<std::size_t>(y) * g.width + x])
+                if (page[static_cast<std::size_t>(g.y + y) * stride + g.x + x] !=
+                    bitmap.coverage[static_cast<std::size_t>(y) * g.width + x])
                     return false;
         return true;
     }

@@ -20,7 +20,8 @@ ReferenceScene::ReferenceScene() {
     const engine::Vec3 eye{0.0f, 2.0f, -4.4f};
     camera.position = eye;
     camera.view = glm::lookAtLH(eye, engine::Vec3(0.0f, 0.5f, 0.0f), engine::kUp);
-    camera.projection = glm::perspectiveLH_NO(40.0f * engine::kDeg2Rad, static_cast<float>(kWidth) / kHeight, 0.1f, 50.0f);
+    camera.projection =
+        glm::perspectiveLH_NO(40.0f * engine::kDeg2Rad, static_cast<float>(kWidth) / kHeight, 0.1f, 50.0f);
     camera.clear = engine::ClearMode::Gradient;
 
     engine::RenderLight sun;
@@ -59,15 +60,17 @@ ReferenceScene::ReferenceScene() {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
             const bool dark = (x + y) % 2 == 1;
-            pixels.insert(pixels.end(), {static_cast<std::uint8_t>(dark ? 60 : 235), static_cast<std::uint8_t>(dark ? 90 : 225),
-                                         static_cast<std::uint8_t>(dark ? 120 : 200), 255});
+            pixels.insert(pixels.end(),
+                          {static_cast<std::uint8_t>(dark ? 60 : 235), static_cast<std::uint8_t>(dark ? 90 : 225),
+                           static_cast<std::uint8_t>(dark ? 120 : 200), 255});
         }
     checker = std::make_shared<engine::Texture>("checker", 8, 8, pixels);
     checker->linearFilter = false;
     pixels.clear();
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / 16.0f - 1.0f, dy = (static_cast<float>(y) + 0.5f) / 16.0f - 1.0f;
+            const float dx = (static_cast<float>(x) + 0.5f) / 16.0f - 1.0f,
+                        dy = (static_cast<float>(y) + 0.5f) / 16.0f - 1.0f;
             const float inside = glm::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) * 16.0f, 0.0f, 1.0f);
             pixels.insert(pixels.end(), {255, 255, 255, static_cast<std::uint8_t>(inside * 255.0f)});
         }

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/render/Screenshot.h"
 #include "engine/assets/ImageCodec.h"
+#include "engine/render/Screenshot.h"
 #include "tests/backends/ReferenceScene.h"
 #include "tests/backends/RenderFixture.h"
 
@@ -14,7 +14,8 @@ namespace backends::testing {
 namespace {
 
 constexpr int kDownsample = 4;
-const std::filesystem::path kExpected = std::filesystem::path(KILNVALE_SOURCE_DIR) / "tests/backends/expected/reference_scene.png";
+const std::filesystem::path kExpected =
+    std::filesystem::path(KILNVALE_SOURCE_DIR) / "tests/backends/expected/reference_scene.png";
 
 float Distance(engine::Vec4 a, engine::Color c) {
     return glm::length(engine::Vec3(a) - engine::Vec3(c.r, c.g, c.b) * 255.0f);

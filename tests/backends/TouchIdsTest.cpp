@@ -32,10 +32,10 @@ TEST(TouchIdsTest, CanvasPointsBecomeDrawingBufferPixelsWithYUp) {
         engine::Vec2 expected;
     };
     const Case cases[] = {
-        {0, 0, 360, 640, 1080, 1920, {0, 1920}},           // top-left, at a device pixel ratio of 3
-        {360, 640, 360, 640, 1080, 1920, {1080, 0}},       // bottom-right
+        {0, 0, 360, 640, 1080, 1920, {0, 1920}},      // top-left, at a device pixel ratio of 3
+        {360, 640, 360, 640, 1080, 1920, {1080, 0}},  // bottom-right
         {100, 200, 360, 640, 1080, 1920, {300, 1320}},
-        {50, 50, 540, 960, 540, 960, {50, 910}},           // ratio 1
+        {50, 50, 540, 960, 540, 960, {50, 910}},  // ratio 1
     };
     for (const Case& c : cases) {
         const engine::Vec2 p = CanvasToFramebuffer(c.x, c.y, c.cssWidth, c.cssHeight, c.width, c.height);

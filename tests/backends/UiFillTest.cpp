@@ -21,7 +21,9 @@ float Area(const std::vector<engine::Vec2>& t) {
 // Whether any triangle covers point p.
 bool Covers(const std::vector<engine::Vec2>& t, engine::Vec2 p) {
     for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
-        auto side = [&](engine::Vec2 a, engine::Vec2 b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+        auto side = [&](engine::Vec2 a, engine::Vec2 b) {
+            return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        };
         const float d0 = side(t[i], t[i + 1]), d1 = side(t[i + 1], t[i + 2]), d2 = side(t[i + 2], t[i]);
         if ((d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0)) return true;
     }
@@ -43,14 +45,38 @@ TEST(UiFill, CoversTheRightPartOfTheImage) {
         {"horizontal from left", FillMethod::Horizontal, 0.3f, 0, true, 0.3f, {{0.25f, 0.5f}}, {{0.35f, 0.5f}}},
         {"horizontal from right", FillMethod::Horizontal, 0.3f, 1, true, 0.3f, {{0.75f, 0.5f}}, {{0.65f, 0.5f}}},
         {"vertical from top", FillMethod::Vertical, 0.5f, 1, true, 0.5f, {{0.5f, 0.6f}}, {{0.5f, 0.4f}}},
-        {"radial quarter clockwise from top", FillMethod::Radial360, 0.25f, 2, true, 0.25f, {{0.8f, 0.8f}},
+        {"radial quarter clockwise from top",
+         FillMethod::Radial360,
+         0.25f,
+         2,
+         true,
+         0.25f,
+         {{0.8f, 0.8f}},
          {{0.2f, 0.8f}, {0.8f, 0.2f}}},
-        {"radial quarter counter-clockwise from top", FillMethod::Radial360, 0.25f, 2, false, 0.25f, {{0.2f, 0.8f}},
+        {"radial quarter counter-clockwise from top",
+         FillMethod::Radial360,
+         0.25f,
+         2,
+         false,
+         0.25f,
+         {{0.2f, 0.8f}},
          {{0.8f, 0.8f}}},
-        {"radial half clockwise from bottom", FillMethod::Radial360, 0.5f, 0, true, 0.5f, {{0.2f, 0.5f}},
+        {"radial half clockwise from bottom",
+         FillMethod::Radial360,
+         0.5f,
+         0,
+         true,
+         0.5f,
+         {{0.2f, 0.5f}},
          {{0.8f, 0.5f}}},
-        {"radial three quarters from right", FillMethod::Radial360, 0.75f, 1, false, 0.75f,
-         {{0.8f, 0.8f}, {0.2f, 0.8f}, {0.2f, 0.2f}}, {{0.8f, 0.2f}}},
+        {"radial three quarters from right",
+         FillMethod::Radial360,
+         0.75f,
+         1,
+         false,
+         0.75f,
+         {{0.8f, 0.8f}, {0.2f, 0.8f}, {0.2f, 0.2f}},
+         {{0.8f, 0.2f}}},
         {"radial full", FillMethod::Radial360, 1.0f, 3, true, 1.0f, {{0.05f, 0.05f}, {0.95f, 0.95f}}, {}},
         {"over one clamps", FillMethod::Horizontal, 1.7f, 0, true, 1.0f, {{0.99f, 0.5f}}, {}},
     };

@@ -44,7 +44,8 @@ inline bool LoadDesigns(const std::filesystem::path& contentDir, std::vector<Des
 inline bool ParseHex(const nlohmann::json& value, paint::Rgba& out) {
     if (!value.is_string()) return false;
     const std::string s = value.get<std::string>();
-    if (s.size() != 7 || s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) return false;
+    if (s.size() != 7 || s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+        return false;
     out = paint::Hex(static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16)));
     return true;
 }

@@ -18,16 +18,17 @@ using namespace paint;
 constexpr int kWordPadding = 28;
 
 // A line of text centred on (cx, cy); `size` is the font's ascent-to-descent span in pixels.
-inline TextField Words(const engine::FontFace& font, const std::string& text, float size, float cx, float cy, float tracking) {
+inline TextField Words(const engine::FontFace& font, const std::string& text, float size, float cx, float cy,
+                       float tracking) {
     TextField field(font, kWordPadding);
     field.Line(text, size, cx, cy, tracking);
     return field;
 }
 
 struct WordStyle {
-    Rgba top;            // fill at the top of the letters
-    Rgba bottom;         // fill at the bottom
-    Rgba outline;        // drawn first, `outlineWidth` pixels around the letters
+    Rgba top;      // fill at the top of the letters
+    Rgba bottom;   // fill at the bottom
+    Rgba outline;  // drawn first, `outlineWidth` pixels around the letters
     float outlineWidth = 0.0f;
     Rgba shadow{0, 0, 0, 0};  // a soft copy below the word
     float shadowOffset = 0.0f;
@@ -71,7 +72,8 @@ inline std::vector<sdf::Point> FlameOutline(float x, float y, float size) {
 }
 
 // Outer flame and a smaller inner tongue, each with its own colours (top to bottom).
-inline void DrawFlame(Canvas& c, float x, float y, float size, Rgba outerTop, Rgba outerBottom, Rgba innerTop, Rgba innerBottom) {
+inline void DrawFlame(Canvas& c, float x, float y, float size, Rgba outerTop, Rgba outerBottom, Rgba innerTop,
+                      Rgba innerBottom) {
     const auto outer = FlameOutline(x, y, size);
     const auto inner = FlameOutline(x, y + size * 0.2f, size * 0.55f);
     const float top = y - size * 0.5f;

@@ -38,7 +38,8 @@ inline Canvas Ring() {
     Canvas c(512, 512);
     auto ring = [](float x, float y) { return sdf::Ring(x, y, 256, 256, kRingRadius, 14); };
     c.Glow(ring, Hex(0xffa53d, 0.55f), 18.0f);
-    c.Fill(ring, [](float x, float y) { return Mix(Hex(0xfff7d8), Hex(0xffd27a), std::hypot(x - 256, y - 256) / 260.0f); });
+    c.Fill(ring,
+           [](float x, float y) { return Mix(Hex(0xfff7d8), Hex(0xffd27a), std::hypot(x - 256, y - 256) / 260.0f); });
     c.Fill([](float x, float y) { return sdf::Ring(x, y, 256, 256, kRingRadius, 3); }, Hex(0xffffff, 0.9f));
     return c;
 }
@@ -49,12 +50,17 @@ inline Canvas RingPlate() {
     c.Glow([](float x, float y) { return sdf::Circle(x, y, 256, 256, 246); }, Hex(0x1a0a05, 0.35f), 8.0f);
     c.Fill([](float x, float y) { return sdf::Circle(x, y, 256, 256, 248); }, Hex(0x2b140b, 0.62f));
     // Zones: early presses (outside the gold line) are perfect, then good, inside the red line spoiled.
-    c.Fill([&](float x, float y) { return std::max(sdf::Circle(x, y, 256, 256, kRingRadius + 10), -sdf::Circle(x, y, 256, 256, perfect)); },
-           Hex(0xf6c65c, 0.26f));
-    c.Fill([&](float x, float y) { return std::max(sdf::Circle(x, y, 256, 256, perfect), -sdf::Circle(x, y, 256, 256, great)); },
+    c.Fill(
+        [&](float x, float y) {
+            return std::max(sdf::Circle(x, y, 256, 256, kRingRadius + 10), -sdf::Circle(x, y, 256, 256, perfect));
+        },
+        Hex(0xf6c65c, 0.26f));
+    c.Fill([&](float x,
+               float y) { return std::max(sdf::Circle(x, y, 256, 256, perfect), -sdf::Circle(x, y, 256, 256, great)); },
            Hex(0xee8d3c, 0.22f));
-    c.Fill([&](float x, float y) { return sdf::Circle(x, y, 256, 256, great); },
-           [&](float x, float y) { return Hex(0xc2321f, 0.18f + 0.22f * (1.0f - std::hypot(x - 256, y - 256) / great)); });
+    c.Fill(
+        [&](float x, float y) { return sdf::Circle(x, y, 256, 256, great); },
+        [&](float x, float y) { return Hex(0xc2321f, 0.18f + 0.22f * (1.0f - std::hypot(x - 256, y - 256) / great)); });
     c.Fill([&](float x, float y) { return sdf::Ring(x, y, 256, 256, perfect, 6); }, Hex(0xffd66e));
     c.Fill([&](float x, float y) { return sdf::Ring(x, y, 256, 256, great, 6); }, Hex(0xe8482c));
     c.Fill([](float x, float y) { return sdf::Ring(x, y, 256, 256, 248, 3); }, Hex(0xf7e2bf, 0.7f));
@@ -66,7 +72,8 @@ inline Canvas TipPanel() {
     auto box = [](float x, float y) { return sdf::RoundRect(x, y, 460, 88, 440, 72, 40); };
     c.Glow([&](float x, float y) { return box(x, y - 6); }, Hex(0x140803, 0.35f), 12.0f);
     c.Fill(box, [](float, float y) { return Mix(Hex(0x552a16, 0.88f), Hex(0x2f160b, 0.88f), (y - 16) / 144); });
-    c.Fill([&](float x, float y) { return std::fabs(sdf::RoundRect(x, y, 460, 88, 430, 62, 32)) - 1.5f; }, Hex(0xe9b562, 0.85f));
+    c.Fill([&](float x, float y) { return std::fabs(sdf::RoundRect(x, y, 460, 88, 430, 62, 32)) - 1.5f; },
+           Hex(0xe9b562, 0.85f));
     return c;
 }
 
@@ -78,23 +85,27 @@ inline Canvas ResultBanner(Rgba bandTop, Rgba bandBottom, Rgba tail, Rgba trim) 
         const float mx = x < 500 ? x : 1000 - x;  // mirrored
         return sdf::Polygon(mx, y, {{30, cy - 70}, {190, cy - 70}, {190, cy + 90}, {30, cy + 90}, {90, cy + 10}});
     };
-    c.Glow([&](float x, float y) { return std::min(tailShape(x, y - 8), sdf::RoundRect(x, y - 8, 500, cy, 400, 92, 26)); },
-           Hex(0x1a0a04, 0.35f), 14.0f);
+    c.Glow(
+        [&](float x, float y) { return std::min(tailShape(x, y - 8), sdf::RoundRect(x, y - 8, 500, cy, 400, 92, 26)); },
+        Hex(0x1a0a04, 0.35f), 14.0f);
     c.Fill(tailShape, tail);
     c.Fill([&](float x, float y) { return sdf::RoundRect(x, y, 500, cy, 400, 92, 26); },
            [&](float, float y) { return Mix(bandTop, bandBottom, (y - (cy - 92)) / 184); });
     c.Fill([&](float x, float y) { return std::fabs(sdf::RoundRect(x, y, 500, cy, 384, 76, 18)) - 2.0f; }, trim);
-    c.Fill([&](float x, float y) {
-        return std::max(std::hypot((x - 500) / 3.2f, y - (cy - 50)) - 90.0f, sdf::RoundRect(x, y, 500, cy, 398, 90, 24));
-    },
-           [&](float, float y) { return Hex(0xffffff, 0.18f * (1.0f - Smooth(cy - 92, cy, y))); });
+    c.Fill(
+        [&](float x, float y) {
+            return std::max(std::hypot((x - 500) / 3.2f, y - (cy - 50)) - 90.0f,
+                            sdf::RoundRect(x, y, 500, cy, 398, 90, 24));
+        },
+        [&](float, float y) { return Hex(0xffffff, 0.18f * (1.0f - Smooth(cy - 92, cy, y))); });
     const float sparkles[][3] = {{120, 52, 26}, {885, 60, 30}, {70, 250, 18}, {935, 262, 20}, {820, 28, 14}};
-    for (const auto& s : sparkles) c.Fill([&](float x, float y) { return Sparkle(x, y, s[0], s[1], s[2]); }, Hex(0xfff4cf, 0.95f));
+    for (const auto& s : sparkles)
+        c.Fill([&](float x, float y) { return Sparkle(x, y, s[0], s[1], s[2]); }, Hex(0xfff4cf, 0.95f));
     return c;
 }
 
-inline Canvas ResultWord(const engine::FontFace& font, const std::string& word, const std::string& english, const WordStyle& big,
-                         const WordStyle& small) {
+inline Canvas ResultWord(const engine::FontFace& font, const std::string& word, const std::string& english,
+                         const WordStyle& big, const WordStyle& small) {
     Canvas c(800, 260);
     const TextField chinese = Words(font, word, 150, 400, 108, 12);
     DrawWord(c, chinese, big, 40, 176);
@@ -139,33 +150,36 @@ inline Canvas Bricks() {
     Canvas c(512, 512);
     constexpr int kRows = 8, kColumns = 4;
     const float rowH = 512.0f / kRows, brickW = 512.0f / kColumns, mortar = 5.0f;
-    c.Fill([](float, float) { return -1.0f; }, [&](float x, float y) {
-        const int row = static_cast<int>(y / rowH);
-        const float shift = (row % 2) * brickW * 0.5f;
-        const float bx = std::fmod(x + shift, brickW), by = std::fmod(y, rowH);
-        const int column = static_cast<int>((x + shift) / brickW);
-        const float edge = std::min(std::min(bx, brickW - bx), std::min(by, rowH - by));
-        const float tone = Hash(column, row, 7);
-        Rgba brick = Mix(Mix(Hex(0xb0613a), Hex(0x8a4327), tone), Hex(0xc98a55), Hash(row, column, 3) * 0.35f);
-        const float grain = (Fbm(x * 0.09f, y * 0.09f, 5) - 0.5f) * 0.16f;
-        brick.r += grain, brick.g += grain * 0.8f, brick.b += grain * 0.6f;
-        brick = Mix(brick, Hex(0x2a140c), (1.0f - y / 512.0f) * 0.25f);
-        const Rgba joint = Hex(0x4a3226);
-        return Mix(joint, Mix(brick, Mix(brick, Hex(0x000000), 0.25f), 1.0f - Smooth(mortar, mortar + 6.0f, edge)),
-                   Smooth(mortar - 1.0f, mortar + 0.5f, edge));
-    });
+    c.Fill([](float, float) { return -1.0f; },
+           [&](float x, float y) {
+               const int row = static_cast<int>(y / rowH);
+               const float shift = (row % 2) * brickW * 0.5f;
+               const float bx = std::fmod(x + shift, brickW), by = std::fmod(y, rowH);
+               const int column = static_cast<int>((x + shift) / brickW);
+               const float edge = std::min(std::min(bx, brickW - bx), std::min(by, rowH - by));
+               const float tone = Hash(column, row, 7);
+               Rgba brick = Mix(Mix(Hex(0xb0613a), Hex(0x8a4327), tone), Hex(0xc98a55), Hash(row, column, 3) * 0.35f);
+               const float grain = (Fbm(x * 0.09f, y * 0.09f, 5) - 0.5f) * 0.16f;
+               brick.r += grain, brick.g += grain * 0.8f, brick.b += grain * 0.6f;
+               brick = Mix(brick, Hex(0x2a140c), (1.0f - y / 512.0f) * 0.25f);
+               const Rgba joint = Hex(0x4a3226);
+               return Mix(joint,
+                          Mix(brick, Mix(brick, Hex(0x000000), 0.25f), 1.0f - Smooth(mortar, mortar + 6.0f, edge)),
+                          Smooth(mortar - 1.0f, mortar + 0.5f, edge));
+           });
     return c;
 }
 
 // A bed of glowing coals, for an unlit plane under the shelf.
 inline Canvas EmberBed() {
     Canvas c(256, 256);
-    c.Fill([](float, float) { return -1.0f; }, [](float x, float y) {
-        const float heat = Fbm(x * 0.05f, y * 0.05f, 21);
-        const float coal = Noise(x * 0.14f, y * 0.14f, 22);
-        const float glow = Smooth(0.35f, 0.75f, heat) * (0.55f + 0.45f * coal);
-        return Mix(Hex(0x1c0a05), Mix(Hex(0xd2461a), Hex(0xffc45a), Smooth(0.5f, 1.0f, glow)), glow);
-    });
+    c.Fill([](float, float) { return -1.0f; },
+           [](float x, float y) {
+               const float heat = Fbm(x * 0.05f, y * 0.05f, 21);
+               const float coal = Noise(x * 0.14f, y * 0.14f, 22);
+               const float glow = Smooth(0.35f, 0.75f, heat) * (0.55f + 0.45f * coal);
+               return Mix(Hex(0x1c0a05), Mix(Hex(0xd2461a), Hex(0xffc45a), Smooth(0.5f, 1.0f, glow)), glow);
+           });
     return c;
 }
 

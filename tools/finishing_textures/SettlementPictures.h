@@ -15,7 +15,9 @@ struct Window {
     float cx = 270, cy = 365, hw = 240, hh = 190, radius = 26;
 };
 
-inline float WindowShape(float x, float y, const Window& w = {}) { return sdf::RoundRect(x, y, w.cx, w.cy, w.hw, w.hh, w.radius); }
+inline float WindowShape(float x, float y, const Window& w = {}) {
+    return sdf::RoundRect(x, y, w.cx, w.cy, w.hw, w.hh, w.radius);
+}
 
 struct FrameLook {
     Rgba paper, paperEdge, frame, frameLine;
@@ -71,21 +73,25 @@ inline Canvas Frame(const FrameLook& look) {
     if (look.cracked)
         for (const auto& crack : Cracks(look.seed)) {
             c.Fill([&](float x, float y) { return sdf::Stroke(x, y, crack, 1.6f); }, WithAlpha(look.frame, 0.45f));
-            c.Fill([&](float x, float y) { return sdf::Stroke(x + 1.2f, y + 1.2f, crack, 0.8f); }, Hex(0xffffff, 0.25f));
+            c.Fill([&](float x, float y) { return sdf::Stroke(x + 1.2f, y + 1.2f, crack, 0.8f); },
+                   Hex(0xffffff, 0.25f));
         }
     // The frame around the window, then the window itself cut clear with a soft inner shadow.
     c.Glow([&](float x, float y) { return std::fabs(WindowShape(x, y, w)) - 9.0f; }, Hex(0x2a1709, 0.22f), 10.0f);
     c.Fill([&](float x, float y) { return std::fabs(WindowShape(x, y, w) + 1.0f) - 7.0f; },
-           [&](float x, float y) { return Mix(look.frame, Mix(look.frame, Hex(0x000000), 0.3f), (y - x * 0.2f) / 900.0f); });
+           [&](float x, float y) {
+               return Mix(look.frame, Mix(look.frame, Hex(0x000000), 0.3f), (y - x * 0.2f) / 900.0f);
+           });
     c.Fill([&](float x, float y) { return std::fabs(WindowShape(x, y, w) + 4.0f) - 1.0f; }, look.frameLine);
     c.MultiplyAlpha([&](float x, float y) { return Smooth(-7.5f, -6.5f, WindowShape(x, y, w)); });
-    c.Fill([&](float x, float y) { return WindowShape(x, y, w) + 8.0f; },
-           [&](float x, float y) { return Hex(0x1e1006, 0.28f * (1.0f - Smooth(8.0f, 26.0f, -WindowShape(x, y, w)))); });
+    c.Fill(
+        [&](float x, float y) { return WindowShape(x, y, w) + 8.0f; },
+        [&](float x, float y) { return Hex(0x1e1006, 0.28f * (1.0f - Smooth(8.0f, 26.0f, -WindowShape(x, y, w)))); });
     return c;
 }
 
-inline Canvas Title(const engine::FontFace& font, const std::string& chinese, const std::string& english, const WordStyle& big,
-                    const WordStyle& small, Rgba flourish) {
+inline Canvas Title(const engine::FontFace& font, const std::string& chinese, const std::string& english,
+                    const WordStyle& big, const WordStyle& small, Rgba flourish) {
     Canvas c(900, 250);
     const TextField title = Words(font, chinese, 128, 450, 100, 16);
     DrawWord(c, title, big, 36, 164);
@@ -99,15 +105,17 @@ inline Canvas Title(const engine::FontFace& font, const std::string& chinese, co
     return c;
 }
 
-inline Canvas GradePlaque(const engine::FontFace& font, const std::string& chinese, const std::string& english, Rgba top, Rgba bottom, Rgba dark,
-                          bool legendary) {
+inline Canvas GradePlaque(const engine::FontFace& font, const std::string& chinese, const std::string& english,
+                          Rgba top, Rgba bottom, Rgba dark, bool legendary) {
     Canvas c(480, 210);
     auto plaque = [](float x, float y) { return sdf::RoundRect(x, y, 240, 100, 215, 78, 38); };
     if (legendary) c.Glow(plaque, Hex(0xffd95a, 0.55f), 16.0f);
     c.Glow([&](float x, float y) { return plaque(x, y - 6); }, Hex(0x1a0c05, 0.3f), 10.0f);
     c.Fill(plaque, [&](float, float y) { return Mix(top, bottom, (y - 22) / 156); });
-    c.Fill([](float x, float y) { return std::fabs(sdf::RoundRect(x, y, 240, 100, 203, 66, 28)) - 2.0f; }, Hex(0xfff6e4, 0.75f));
-    c.Fill([&](float x, float y) { return std::max((std::hypot((x - 240) / 2.6f, y - 50) - 70) / 2.0f, plaque(x, y) + 2.0f); },
+    c.Fill([](float x, float y) { return std::fabs(sdf::RoundRect(x, y, 240, 100, 203, 66, 28)) - 2.0f; },
+           Hex(0xfff6e4, 0.75f));
+    c.Fill([&](float x,
+               float y) { return std::max((std::hypot((x - 240) / 2.6f, y - 50) - 70) / 2.0f, plaque(x, y) + 2.0f); },
            [](float, float y) { return Hex(0xffffff, 0.2f * (1.0f - Smooth(30, 100, y))); });
     WordStyle big{Hex(0xffffff), Hex(0xfff1d6), dark, 5.0f, Hex(0x000000, 0.3f), 4.0f, 5.0f, 1.0f};
     const TextField name = Words(font, chinese, 96, 240, 82, 10);
@@ -117,13 +125,15 @@ inline Canvas GradePlaque(const engine::FontFace& font, const std::string& chine
     DrawWord(c, latin, small, 133, 159);
     if (legendary) {
         const float sparkles[][3] = {{40, 32, 22}, {446, 40, 26}, {456, 176, 16}, {28, 170, 14}};
-        for (const auto& s : sparkles) c.Fill([&](float x, float y) { return Sparkle(x, y, s[0], s[1], s[2]); }, Hex(0xfff8d8));
+        for (const auto& s : sparkles)
+            c.Fill([&](float x, float y) { return Sparkle(x, y, s[0], s[1], s[2]); }, Hex(0xfff8d8));
     }
     return c;
 }
 
 // A maker's seal in coloured ink with worn edges; the two characters cut out in paper colour.
-inline Canvas Seal(const engine::FontFace& font, const std::string& chinese, const std::string& english, Rgba ink, int seed) {
+inline Canvas Seal(const engine::FontFace& font, const std::string& chinese, const std::string& english, Rgba ink,
+                   int seed) {
     Canvas c(300, 300);
     const Rgba paper = Hex(0xfbf1e2);
     c.Fill([](float x, float y) { return sdf::RoundRect(x, y, 150, 150, 124, 124, 26); }, ink);
@@ -150,11 +160,12 @@ inline Canvas Ledger() {
     });
     c.Fill([&](float x, float y) { return std::fabs(card(x, y)) - 1.5f; }, Hex(0xc59a70));
     for (float rowLine : {136.0f, 246.0f})
-        c.Fill([&](float x, float y) {
-            const float dash = std::fmod(x, 22.0f) < 13.0f ? 0.0f : 10.0f;
-            return std::max(sdf::Segment(x, y, 70, rowLine, 810, rowLine) - 1.2f, dash - 1.0f);
-        },
-               Hex(0xd7b894));
+        c.Fill(
+            [&](float x, float y) {
+                const float dash = std::fmod(x, 22.0f) < 13.0f ? 0.0f : 10.0f;
+                return std::max(sdf::Segment(x, y, 70, rowLine, 810, rowLine) - 1.2f, dash - 1.0f);
+            },
+            Hex(0xd7b894));
     return c;
 }
 
@@ -169,7 +180,8 @@ inline Canvas NameRibbon() {
     c.Fill(tails, Hex(0x8e4426));
     c.Fill([](float x, float y) { return sdf::RoundRect(x, y, 390, 72, 300, 52, 16); },
            [](float, float y) { return Mix(Hex(0xca7349), Hex(0xa9532f), (y - 20) / 104); });
-    c.Fill([](float x, float y) { return std::fabs(sdf::RoundRect(x, y, 390, 72, 288, 40, 10)) - 1.5f; }, Hex(0xf6d7b0, 0.8f));
+    c.Fill([](float x, float y) { return std::fabs(sdf::RoundRect(x, y, 390, 72, 288, 40, 10)) - 1.5f; },
+           Hex(0xf6d7b0, 0.8f));
     return c;
 }
 

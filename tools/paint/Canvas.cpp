@@ -60,7 +60,9 @@ void Canvas::BleedEdges() {
 
 std::vector<std::uint8_t> Canvas::Bytes() const {
     std::vector<std::uint8_t> rgba(pixels_.size() * 4);
-    const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    const auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
         const Rgba& p = pixels_[i];
         rgba[i * 4 + 0] = byte(p.r);

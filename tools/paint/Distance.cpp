@@ -45,7 +45,8 @@ float Polygon(float x, float y, const std::vector<Point>& pts) {
 
 float Stroke(float x, float y, const std::vector<Point>& pts, float width) {
     float d = 1e9f;
-    for (std::size_t i = 1; i < pts.size(); ++i) d = std::min(d, Segment(x, y, pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y));
+    for (std::size_t i = 1; i < pts.size(); ++i)
+        d = std::min(d, Segment(x, y, pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y));
     return d - width * 0.5f;
 }
 

@@ -20,7 +20,8 @@ std::vector<Premultiplied> ToPremultiplied(const Canvas& c) {
     for (int y = 0; y < c.Height(); ++y)
         for (int x = 0; x < c.Width(); ++x) {
             const Rgba& p = c.At(x, y);
-            out[static_cast<std::size_t>(y) * static_cast<std::size_t>(c.Width()) + static_cast<std::size_t>(x)] = {p.r * p.a, p.g * p.a, p.b * p.a, p.a};
+            out[static_cast<std::size_t>(y) * static_cast<std::size_t>(c.Width()) + static_cast<std::size_t>(x)] = {
+                p.r * p.a, p.g * p.a, p.b * p.a, p.a};
         }
     return out;
 }
@@ -29,7 +30,8 @@ Canvas FromPremultiplied(const std::vector<Premultiplied>& px, int w, int h) {
     Canvas c(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const Premultiplied& p = px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+            const Premultiplied& p =
+                px[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
             // Lanczos lobes overshoot: the colour is divided by the alpha before that is clamped.
             c.At(x, y) = p.a > 0.0f ? Rgba{p.r / p.a, p.g / p.a, p.b / p.a, std::min(p.a, 1.0f)} : kClear;
         }
@@ -42,7 +44,8 @@ struct Taps {
     std::vector<std::vector<float>> weights;
 };
 
-std::vector<Premultiplied> Pass(const std::vector<Premultiplied>& in, int w, int h, bool horizontal, int outSize, const Taps& taps) {
+std::vector<Premultiplied> Pass(const std::vector<Premultiplied>& in, int w, int h, bool horizontal, int outSize,
+                                const Taps& taps) {
     const int ow = horizontal ? outSize : w, oh = horizontal ? h : outSize;
     std::vector<Premultiplied> out(static_cast<std::size_t>(ow) * static_cast<std::size_t>(oh));
     for (int y = 0; y < oh; ++y)
@@ -52,9 +55,12 @@ std::vector<Premultiplied> Pass(const std::vector<Premultiplied>& in, int w, int
             const auto& weights = taps.weights[static_cast<std::size_t>(i)];
             for (std::size_t k = 0; k < weights.size(); ++k) {
                 const int j = taps.first[static_cast<std::size_t>(i)] + static_cast<int>(k);
-                const Premultiplied& p = in[horizontal ? static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(j)
-                                                       : static_cast<std::size_t>(j) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
-                sum.r += p.r * weights[k], sum.g += p.g * weights[k], sum.b += p.b * weights[k], sum.a += p.a * weights[k];
+                const Premultiplied& p =
+                    in[horizontal
+                           ? static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(j)
+                           : static_cast<std::size_t>(j) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+                sum.r += p.r * weights[k], sum.g += p.g * weights[k], sum.b += p.b * weights[k],
+                    sum.a += p.a * weights[k];
             }
             out[static_cast<std::size_t>(y) * static_cast<std::size_t>(ow) + static_cast<std::size_t>(x)] = sum;
         }
@@ -126,7 +132,8 @@ std::optional<Canvas> LoadPicture(const std::string& path, std::string& error) {
     const auto& px = texture->Pixels();
     for (int y = 0; y < c.Height(); ++y)
         for (int x = 0; x < c.Width(); ++x) {
-            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(c.Width()) + static_cast<std::size_t>(x)) * 4;
+            const std::size_t i =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(c.Width()) + static_cast<std::size_t>(x)) * 4;
             c.At(x, y) = {px[i] / 255.0f, px[i + 1] / 255.0f, px[i + 2] / 255.0f, px[i + 3] / 255.0f};
         }
     return c;
@@ -147,7 +154,8 @@ Canvas Crop(const Canvas& c, const Bounds& b) {
     Canvas out(std::max(0, b.x1 - b.x0), std::max(0, b.y1 - b.y0));
     for (int y = 0; y < out.Height(); ++y)
         for (int x = 0; x < out.Width(); ++x)
-            if (x + b.x0 >= 0 && y + b.y0 >= 0 && x + b.x0 < c.Width() && y + b.y0 < c.Height()) out.At(x, y) = c.At(x + b.x0, y + b.y0);
+            if (x + b.x0 >= 0 && y + b.y0 >= 0 && x + b.x0 < c.Width() && y + b.y0 < c.Height())
+                out.At(x, y) = c.At(x + b.x0, y + b.y0);
     return out;
 }
 
@@ -164,7 +172,8 @@ Canvas Blur(const Canvas& c, float sigma) {
 }
 
 Canvas Resize(const Canvas& c, int width, int height) {
-    if (width <= 0 || height <= 0 || c.Width() == 0 || c.Height() == 0) return Canvas(std::max(width, 0), std::max(height, 0));
+    if (width <= 0 || height <= 0 || c.Width() == 0 || c.Height() == 0)
+        return Canvas(std::max(width, 0), std::max(height, 0));
     const auto rows = Pass(ToPremultiplied(c), c.Width(), c.Height(), true, width, LanczosTaps(c.Width(), width));
     const auto both = Pass(rows, width, c.Height(), false, height, LanczosTaps(c.Height(), height));
     return FromPremultiplied(both, width, height);

@@ -37,7 +37,8 @@ void TextField::Line(const std::string& text, float size, float cx, float cy, fl
     for (const char32_t c : cps) glyphs.push_back(font_.GlyphIndex(c));
     const auto step = [&](std::size_t i) {
         float advance = static_cast<float>(font_.Advance(glyphs[i])) * scale;
-        if (i + 1 < glyphs.size()) advance += tracking + static_cast<float>(font_.Kerning(glyphs[i], glyphs[i + 1])) * scale;
+        if (i + 1 < glyphs.size())
+            advance += tracking + static_cast<float>(font_.Kerning(glyphs[i], glyphs[i + 1])) * scale;
         return advance;
     };
     float width = 0.0f;
@@ -57,7 +58,10 @@ float TextField::Glyph::Sample(float x, float y, float outside) const {
     const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
     const int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
     const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
-    const auto at = [&](int px, int py) { return field.distance[static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px)]; };
+    const auto at = [&](int px, int py) {
+        return field
+            .distance[static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px)];
+    };
     const float top = at(x0, y0) + (at(x1, y0) - at(x0, y0)) * tx;
     const float bottom = at(x0, y1) + (at(x1, y1) - at(x0, y1)) * tx;
     return top + (bottom - top) * ty;

@@ -17,14 +17,16 @@
 namespace sounds {
 
 // Notes held two beats or more get a gentle left-hand vibrato.
-inline void PlayZither(Signal& loop, const Tempo& tempo, const std::vector<Note>& notes, float gain, std::uint32_t seed) {
+inline void PlayZither(Signal& loop, const Tempo& tempo, const std::vector<Note>& notes, float gain,
+                       std::uint32_t seed) {
     for (const Note& note : notes) {
         const double vibrato = note.beats >= 2.0 ? 12.0 : 0.0;
         MixWrapped(loop, Zither(note.midi, seed++, note.bendCents, vibrato), tempo.At(note.beat), gain * note.gain);
     }
 }
 
-inline void PlayPads(Signal& loop, const Tempo& tempo, const std::vector<Note>& notes, float gain, const Adsr& shape = {}) {
+inline void PlayPads(Signal& loop, const Tempo& tempo, const std::vector<Note>& notes, float gain,
+                     const Adsr& shape = {}) {
     for (const Note& note : notes)
         MixWrapped(loop, Pad(note.midi, tempo.Seconds(note.beats), shape), tempo.At(note.beat), gain * note.gain);
 }
@@ -33,7 +35,8 @@ inline void PlayPads(Signal& loop, const Tempo& tempo, const std::vector<Note>& 
 inline void PlayGlissando(Signal& loop, double atSeconds, int fromMidi, int notes, float gain, std::uint32_t seed) {
     int midi = PentatonicAtOrBelow(fromMidi);
     for (int k = 0; k < notes; ++k) {
-        MixWrapped(loop, Zither(midi, seed + static_cast<std::uint32_t>(k)), atSeconds + 0.045 * k, gain * (0.6f + 0.4f * k / notes));
+        MixWrapped(loop, Zither(midi, seed + static_cast<std::uint32_t>(k)), atSeconds + 0.045 * k,
+                   gain * (0.6f + 0.4f * k / notes));
         midi = PentatonicAtOrBelow(midi + 3);  // the scale's steps are two or three semitones
     }
 }

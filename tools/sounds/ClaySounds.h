@@ -179,7 +179,8 @@ inline Signal SealPress(double seconds) {
     ProcessCircular(creak, [&](float x, std::size_t) { return grain.Process(x) + 0.5f * wood.Process(x); });
 
     Signal out(n);
-    for (std::size_t i = 0; i < n; ++i) out[i] = 3.0f * pressure[i] * (0.8f + 0.2f * LoopSine(i, n, 1.0)) + 4.0f * creak[i];
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = 3.0f * pressure[i] * (0.8f + 0.2f * LoopSine(i, n, 1.0)) + 4.0f * creak[i];
     return out;
 }
 

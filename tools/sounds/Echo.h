@@ -9,7 +9,8 @@ namespace sounds {
 
 class Echo {
 public:
-    Echo(std::size_t delaySamples, float feedbackGain) : line(delaySamples, 0.0f), feedback(feedbackGain), tone(2500.0) {}
+    Echo(std::size_t delaySamples, float feedbackGain)
+        : line(delaySamples, 0.0f), feedback(feedbackGain), tone(2500.0) {}
 
     // The repeats only; each one a little darker than the last.
     float Process(float x) {

@@ -57,7 +57,8 @@ inline Signal Shaker(std::uint32_t seed) {
     Signal out = Silence(0.12);
     Noise noise(seed);
     Biquad high(Biquad::Shape::Highpass, 5000.0, 0.7);
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = high.Process(noise.White()) * Percussive(Seconds(i), 0.008, 0.025);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = high.Process(noise.White()) * Percussive(Seconds(i), 0.008, 0.025);
     return out;
 }
 

@@ -16,8 +16,8 @@
 namespace sounds {
 
 struct Flame {
-    double brightHz;      // top of the roar
-    double flickerHz;     // how fast the flame's level wanders
+    double brightHz;   // top of the roar
+    double flickerHz;  // how fast the flame's level wanders
     float flickerDepth;
     std::uint32_t seed;
 };

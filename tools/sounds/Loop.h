@@ -15,7 +15,8 @@ inline double Cycles(double hz, std::size_t length) { return std::fmax(1.0, std:
 
 // A sine with exactly `cycles` periods over `length` samples, at sample `i`.
 inline float LoopSine(std::size_t i, std::size_t length, double cycles, double phase = 0.0) {
-    return static_cast<float>(std::sin(2.0 * kPi * (cycles * static_cast<double>(i) / static_cast<double>(length) + phase)));
+    return static_cast<float>(
+        std::sin(2.0 * kPi * (cycles * static_cast<double>(i) / static_cast<double>(length) + phase)));
 }
 
 // Adds `source` into the loop at `atSeconds`, wrapping whatever runs past the end to the start.

@@ -20,7 +20,8 @@ inline void Fade(Signal& signal, double inSeconds, double outSeconds) {
     const std::size_t in = std::min(signal.size(), Samples(inSeconds));
     const std::size_t out = std::min(signal.size(), Samples(outSeconds));
     for (std::size_t i = 0; i < in; ++i) signal[i] *= static_cast<float>(i) / static_cast<float>(in);
-    for (std::size_t i = 0; i < out; ++i) signal[signal.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
+    for (std::size_t i = 0; i < out; ++i)
+        signal[signal.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
 }
 
 inline float Peak(const Signal& signal) {

@@ -16,10 +16,10 @@ namespace sounds {
 
 struct PluckTone {
     double hz = 440.0;
-    double seconds = 2.0;       // rendered length; the last 30 ms fade out
-    double ring = 2.5;          // time for the fundamental to fall by 60 dB
-    double brightness = 0.5;    // 0 dull .. 1 bright pick
-    double bendCents = 0.0;     // starts this far off pitch and slides onto it
+    double seconds = 2.0;     // rendered length; the last 30 ms fade out
+    double ring = 2.5;        // time for the fundamental to fall by 60 dB
+    double brightness = 0.5;  // 0 dull .. 1 bright pick
+    double bendCents = 0.0;   // starts this far off pitch and slides onto it
     double bendSeconds = 0.12;
     double vibratoCents = 0.0;  // a left-hand waver that grows in after the attack
     std::uint32_t seed = 1;
@@ -65,8 +65,9 @@ inline Signal Pluck(const PluckTone& tone) {
         const auto base = static_cast<std::size_t>(at);
         const double mu = at - static_cast<double>(base);
         const auto x = [&](std::size_t k) { return static_cast<double>(line[k % lineLength]); };
-        return -mu * (mu - 1.0) * (mu - 2.0) / 6.0 * x(base - 1) + (mu + 1.0) * (mu - 1.0) * (mu - 2.0) / 2.0 * x(base) -
-               (mu + 1.0) * mu * (mu - 2.0) / 2.0 * x(base + 1) + (mu + 1.0) * mu * (mu - 1.0) / 6.0 * x(base + 2);
+        return -mu * (mu - 1.0) * (mu - 2.0) / 6.0 * x(base - 1) +
+               (mu + 1.0) * (mu - 1.0) * (mu - 2.0) / 2.0 * x(base) - (mu + 1.0) * mu * (mu - 2.0) / 2.0 * x(base + 1) +
+               (mu + 1.0) * mu * (mu - 1.0) / 6.0 * x(base + 2);
     };
     const bool steady = tone.bendCents == 0.0 && tone.vibratoCents == 0.0;
     Signal out = Silence(tone.seconds);

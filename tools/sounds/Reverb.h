@@ -9,7 +9,8 @@ namespace sounds {
 
 class Reverb {
 public:
-    explicit Reverb(float feedbackGain = 0.82f, float highDamping = 0.3f) : feedback(feedbackGain), damping(highDamping) {
+    explicit Reverb(float feedbackGain = 0.82f, float highDamping = 0.3f)
+        : feedback(feedbackGain), damping(highDamping) {
         constexpr std::array<std::size_t, 4> combLengths{557, 593, 641, 677};
         constexpr std::array<std::size_t, 2> allpassLengths{277, 221};
         for (std::size_t i = 0; i < combs.size(); ++i) combs[i].line.assign(combLengths[i], 0.0f);

@@ -10,7 +10,8 @@ inline double NoteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0
 
 // The nearest note of the pentatonic scale at or below `midi`.
 inline int PentatonicAtOrBelow(int midi) {
-    constexpr std::array<bool, 12> inScale{true, false, true, false, true, false, false, true, false, true, false, false};
+    constexpr std::array<bool, 12> inScale{true,  false, true,  false, true,  false,
+                                           false, true,  false, true,  false, false};
     // Degrees counted from D (midi 62 % 12 == 2).
     while (!inScale[static_cast<std::size_t>(((midi - 2) % 12 + 12) % 12)]) --midi;
     return midi;

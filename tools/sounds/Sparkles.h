@@ -13,8 +13,8 @@ namespace sounds {
 struct SparkleCloud {
     int count = 20;
     double start = 0.0;
-    double span = 0.6;   // seconds over which grains start
-    int lowNote = 86;    // grains pick notes of the pentatonic scale in lowNote..highNote
+    double span = 0.6;  // seconds over which grains start
+    int lowNote = 86;   // grains pick notes of the pentatonic scale in lowNote..highNote
     int highNote = 110;
     double ring = 0.18;
     float gain = 0.3f;

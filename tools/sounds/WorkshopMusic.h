@@ -10,8 +10,8 @@ inline Signal WorkshopMusic(double seconds) {
     Signal loop = Silence(seconds);
 
     // D | G | Bm | Asus2
-    const std::vector<Note> pads = {{0, 50, 4},  {0, 54, 4},  {0, 57, 4},  {4, 55, 4},  {4, 59, 4},  {4, 62, 4},
-                                    {8, 54, 4},  {8, 59, 4},  {8, 62, 4},  {12, 52, 4}, {12, 57, 4}, {12, 59, 4}};
+    const std::vector<Note> pads = {{0, 50, 4}, {0, 54, 4}, {0, 57, 4}, {4, 55, 4},  {4, 59, 4},  {4, 62, 4},
+                                    {8, 54, 4}, {8, 59, 4}, {8, 62, 4}, {12, 52, 4}, {12, 57, 4}, {12, 59, 4}};
     PlayPads(loop, tempo, pads, 0.06f, {0.3, 0.5, 0.7, 0.8});
     PlayZither(loop, tempo, {{0, 50, 4}, {4, 43, 4}, {8, 47, 4}, {12, 45, 4}}, 0.5f, 400);
 
@@ -26,7 +26,7 @@ inline Signal WorkshopMusic(double seconds) {
             figure.push_back({bar * 4 + step * 0.5, figures[bar][step], 0.5, step % 2 == 0 ? 1.0f : 0.7f});
     PlayZither(loop, tempo, figure, 0.3f, 500);
 
-    const std::vector<Note> melody = {{0, 78, 2},  {2, 81, 1}, {3, 78, 1},  {4, 76, 2},  {6, 74, 2, 1.0f, -80.0},
+    const std::vector<Note> melody = {{0, 78, 2},   {2, 81, 1},     {3, 78, 1},  {4, 76, 2},  {6, 74, 2, 1.0f, -80.0},
                                       {8, 71, 1.5}, {9.5, 74, 0.5}, {10, 78, 2}, {12, 76, 3}, {15, 69, 1, 0.6f}};
     PlayZither(loop, tempo, melody, 0.7f, 600);
 

@@ -10,7 +10,9 @@ namespace ui_textures {
 inline void Badges(Writer& write) {
     {
         Canvas c(144, 144);
-        c.Fill(Circle(72, 72, 64), [](float x, float y) { return Mix(kWhite, Rgba{0.86f, 0.86f, 0.86f, 1}, std::hypot(x - 60, y - 56) / 90); });
+        c.Fill(Circle(72, 72, 64), [](float x, float y) {
+            return Mix(kWhite, Rgba{0.86f, 0.86f, 0.86f, 1}, std::hypot(x - 60, y - 56) / 90);
+        });
         c.Fill(Ring(72, 72, 62, 4), Rgba{1, 1, 1, 0.6f});
         write(c, "badge");
     }
@@ -52,7 +54,8 @@ inline void StepProgress(Writer& write) {
     {  // The label under the current step, with a notch pointing up at its icon.
         const float w = 220;
         Canvas c(220, 84);
-        const Shape f = Union({RoundBox(w / 2, 48, w / 2 - 6, 30, 30), Polygon({{w / 2 - 14, 20}, {w / 2, 6}, {w / 2 + 14, 20}})});
+        const Shape f =
+            Union({RoundBox(w / 2, 48, w / 2 - 6, 30, 30), Polygon({{w / 2 - 14, 20}, {w / 2, 6}, {w / 2 + 14, 20}})});
         DropShadow(c, f, 8, 0.25f, 3);
         c.Fill(f, VGrad(kClayLight, kClay, 6, 78));
         write(c, "step_tag");
@@ -63,7 +66,8 @@ inline void Bars(Writer& write) {
     const Rgba trackBorder{0.8f, 0.7f, 0.6f, 0.5f};
     Pill(write, "bar_track", 512, 48, {VGrad(Hex(0xE3D2BE), Hex(0xEFE3D4), 0, 48), trackBorder, 2});
     Pill(write, "bar_fill", 512, 48,
-         {[](float x, float y) { return Mix(Mix(kGoldLight, kClay, x / 512), kClayDark, (y - 30) / 40); }, kClear, 0, Rgba{1, 1, 1, 0.35f}});
+         {[](float x, float y) { return Mix(Mix(kGoldLight, kClay, x / 512), kClayDark, (y - 30) / 40); }, kClear, 0,
+          Rgba{1, 1, 1, 0.35f}});
     Pill(write, "slider_track", 520, 40, {VGrad(Hex(0xE3D2BE), Hex(0xEFE3D4), 0, 40), trackBorder, 2});
     Pill(write, "slider_fill", 520, 40, {HGrad(kGold, kClay, 0, 520), kClear, 0, Rgba{1, 1, 1, 0.3f}});
     Canvas c(80, 80);
@@ -77,7 +81,8 @@ inline void Bars(Writer& write) {
 inline void NextTab(Writer& write) {
     const float w = 340, h = 150, m = 14;
     Canvas c(340, 150);
-    const Shape f = Intersect(RoundBox(w / 2 + 40, h / 2, w / 2 + 40 - m, h / 2 - m, 60), [](float x, float) { return -x; });
+    const Shape f =
+        Intersect(RoundBox(w / 2 + 40, h / 2, w / 2 + 40 - m, h / 2 - m, 60), [](float x, float) { return -x; });
     DropShadow(c, f, 14, 0.3f, 5);
     c.Fill(f, [=](float x, float y) { return Mix(Mix(kGold, kClay, x / w), kClayDark, (y - 90) / 80); });
     c.Fill(RoundBox(w / 2 + 40, 44, w / 2 - 10, 10, 10), Rgba{1, 1, 1, 0.22f}, 4.0f);
@@ -99,7 +104,8 @@ inline void KilnMask(Writer& write) {
 
 inline void Buttons(Writer& write) {
     Pill(write, "btn_primary", 520, 150,
-         {[](float, float y) { return Mix(kClayLight, kClayDark, (y - 18) / 120); }, kClear, 0, Rgba{1, 1, 1, 0.16f}, 0.35f, 16});
+         {[](float, float y) { return Mix(kClayLight, kClayDark, (y - 18) / 120); }, kClear, 0, Rgba{1, 1, 1, 0.16f},
+          0.35f, 16});
     Pill(write, "btn_secondary", 520, 150, {VGrad(kCreamTop, kPaperDeep, 16, 134), kBorder, 3, kClear, 0.22f, 16});
     Pill(write, "btn_select", 520, 150, {nullptr, kGold, 7, kClear, 0.0f, 14});
     Canvas c(160, 160);
@@ -140,12 +146,16 @@ inline void Backdrops(Writer& write) {
     }
     {  // The menu's title band fades out downwards so the piece on the wheel shows through.
         Canvas c(64, 256);
-        c.Each([](float, float y) { return Rgba{0.984f, 0.945f, 0.894f, std::pow(std::clamp(1.15f - y / 220, 0.0f, 1.0f), 1.6f)}; });
+        c.Each([](float, float y) {
+            return Rgba{0.984f, 0.945f, 0.894f, std::pow(std::clamp(1.15f - y / 220, 0.0f, 1.0f), 1.6f)};
+        });
         write(c, "fade_top");
     }
     {
         Canvas c(64, 256);
-        c.Each([](float, float y) { return Rgba{0.933f, 0.847f, 0.753f, std::pow(std::clamp((y - 10) / 200, 0.0f, 1.0f), 1.3f)}; });
+        c.Each([](float, float y) {
+            return Rgba{0.933f, 0.847f, 0.753f, std::pow(std::clamp((y - 10) / 200, 0.0f, 1.0f), 1.3f)};
+        });
         write(c, "fade_bottom");
     }
 }
@@ -155,8 +165,9 @@ inline void Backdrops(Writer& write) {
 inline void Guide(Writer& write) {
     {
         Canvas c(128, 176);
-        const Shape hand = Union({Capsule(64, 22, 64, 92, 13), RoundBox(72, 122, 34, 32, 18), Capsule(84, 92, 84, 104, 11),
-                                  Capsule(100, 98, 100, 110, 10), Capsule(40, 116, 28, 92, 10)});
+        const Shape hand =
+            Union({Capsule(64, 22, 64, 92, 13), RoundBox(72, 122, 34, 32, 18), Capsule(84, 92, 84, 104, 11),
+                   Capsule(100, 98, 100, 110, 10), Capsule(40, 116, 28, 92, 10)});
         DropShadow(c, hand, 8, 0.35f, 4);
         c.Fill(Grow(hand, 5), kClayDark);
         c.Fill(hand, [](float, float y) { return Mix(kWhite, kPaperDeep, (y - 10) / 160); });

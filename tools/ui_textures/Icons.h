@@ -20,7 +20,10 @@ inline void StepIcons(Writer& write) {
     }
     {
         Canvas c(128, 128);
-        c.Fill(Polygon({{46, 34}, {82, 34}, {78, 42}, {92, 62}, {90, 80}, {80, 90}, {48, 90}, {38, 80}, {36, 62}, {50, 42}}), kWhite);
+        c.Fill(
+            Polygon(
+                {{46, 34}, {82, 34}, {78, 42}, {92, 62}, {90, 80}, {80, 90}, {48, 90}, {38, 80}, {36, 62}, {50, 42}}),
+            kWhite);
         c.Fill(RoundBox(64, 99, 50, 7, 7), kWhite);
         c.Fill(RoundBox(64, 113, 12, 8, 3), kWhite);
         c.Fill(Arc(64, 64, 58, 6, 200, 250), Rgba{1, 1, 1, 0.75f});
@@ -36,8 +39,8 @@ inline void StepIcons(Writer& write) {
     }
     {
         Canvas c(128, 128);
-        c.Fill(Union({Ellipse(62, 74, 34, 28), Polygon({{88, 70}, {114, 40}, {120, 44}, {98, 86}}), Ellipse(62, 46, 20, 6),
-                      Circle(62, 36, 6)}),
+        c.Fill(Union({Ellipse(62, 74, 34, 28), Polygon({{88, 70}, {114, 40}, {120, 44}, {98, 86}}),
+                      Ellipse(62, 46, 20, 6), Circle(62, 36, 6)}),
                kWhite);
         c.Fill(Intersect(Ring(28, 72, 16, 10), LeftOf(40)), kWhite);
         write(c, "icon_parts");
@@ -47,7 +50,8 @@ inline void StepIcons(Writer& write) {
         c.Fill(Circle(64, 24, 12), kWhite);
         c.Fill(Polygon({{56, 32}, {72, 32}, {78, 64}, {50, 64}}), kWhite);
         c.Fill(RoundBox(64, 74, 30, 10, 4), kWhite);
-        c.Fill(Subtract(RoundBox(64, 106, 24, 12, 3), Union({RoundBox(58, 106, 10, 5, 1), RoundBox(72, 106, 3, 7, 1)})), kWhite);
+        c.Fill(Subtract(RoundBox(64, 106, 24, 12, 3), Union({RoundBox(58, 106, 10, 5, 1), RoundBox(72, 106, 3, 7, 1)})),
+               kWhite);
         write(c, "icon_seal");
     }
     {

@@ -41,7 +41,8 @@ inline void WatermelonStripes(Canvas& c, float cx, float cy, float rx, float ry)
 
 inline void LilyBand(Canvas& c, float cx, float cy, float rx, float ry) {
     const Shape body = Ellipse(cx, cy, rx - 1, ry - 1);
-    c.Fill(Intersect([=](float x, float y) { return std::fabs(y - (cy + 26)) - 10 - 4 * std::sin((x - cx) / 9.0f); }, body),
+    c.Fill(Intersect([=](float x, float y) { return std::fabs(y - (cy + 26)) - 10 - 4 * std::sin((x - cx) / 9.0f); },
+                     body),
            Rgba{0.36f, 0.52f, 0.28f, 0.9f}, 2.0f);
     c.Fill(Intersect(Circle(cx - 30, cy + 22, 11), body), Hex(0xEBA6B8), 1.5f);
 }
@@ -85,15 +86,23 @@ inline void PumpkinStem(Canvas& c, float x, float y) {
 }
 
 inline void Teapot(Writer& write, const MenuTeapot& t) {
-    static const std::map<std::string, Pattern> patterns{{"stripes", WatermelonStripes}, {"lily", LilyBand}, {"ribs", PumpkinRibs}};
-    static const std::map<std::string, Knob> knobs{{"stalk", WatermelonKnob}, {"frog", FrogKnob}, {"stem", PumpkinStem}};
+    static const std::map<std::string, Pattern> patterns{
+        {"stripes", WatermelonStripes}, {"lily", LilyBand}, {"ribs", PumpkinRibs}};
+    static const std::map<std::string, Knob> knobs{
+        {"stalk", WatermelonKnob}, {"frog", FrogKnob}, {"stem", PumpkinStem}};
     Canvas c(320, 256);
     const float cx = 150, cy = 150, rx = 84, ry = 70;
     // Shadow on the table.
     c.Fill(Ellipse(cx, 226, 100, 12), Rgba{0.35f, 0.2f, 0.12f, 0.22f}, 10.0f);
     // Handle behind the body on the left, spout on the right.
     c.Fill(Intersect(Ring(cx - 86, 140, 34, 20), LeftOf(cx - 60)), Shade(t.spout, cx - 86, 140, 44, 44));
-    const Shape spout = Polygon({{cx + 62, 170}, {cx + 72, 130}, {cx + 118, 80}, {cx + 134, 78}, {cx + 132, 92}, {cx + 96, 150}, {cx + 78, 188}});
+    const Shape spout = Polygon({{cx + 62, 170},
+                                 {cx + 72, 130},
+                                 {cx + 118, 80},
+                                 {cx + 134, 78},
+                                 {cx + 132, 92},
+                                 {cx + 96, 150},
+                                 {cx + 78, 188}});
     c.Fill(spout, Shade(t.spout, cx + 100, 130, 60, 70));
     c.Fill(Ellipse(cx, cy, rx, ry), Shade(t.body, cx, cy, rx, ry));
     if (const auto p = patterns.find(t.pattern); p != patterns.end()) p->second(c, cx, cy, rx, ry);

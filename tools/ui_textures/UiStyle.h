@@ -63,14 +63,17 @@ inline Paint Shade(Rgba base, float cx, float cy, float rx, float ry, float glos
         const float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
         const float s = std::pow(std::max(0.0f, (nx * hx + ny * hy + nz * hz) / hl), 24.0f) * gloss;
         const float v = 0.58f + 0.47f * lambert;
-        return Rgba{std::min(1.0f, base.r * v + s), std::min(1.0f, base.g * v + s), std::min(1.0f, base.b * v + s), base.a};
+        return Rgba{std::min(1.0f, base.r * v + s), std::min(1.0f, base.g * v + s), std::min(1.0f, base.b * v + s),
+                    base.a};
     };
 }
 
 // A soft drop shadow of the shape, blurred over `radius` pixels, shifted down by dy.
 inline void DropShadow(Canvas& c, const Shape& f, float radius, float alpha, float dy = 0.0f) {
     c.Fill([&](float x, float y) { return f(x, y - dy) - radius * 0.5f; },
-           [&](float x, float y) { return Rgba{0.35f, 0.2f, 0.12f, alpha * std::clamp(-f(x, y - dy) / radius + 0.5f, 0.0f, 1.0f)}; });
+           [&](float x, float y) {
+               return Rgba{0.35f, 0.2f, 0.12f, alpha * std::clamp(-f(x, y - dy) / radius + 0.5f, 0.0f, 1.0f)};
+           });
 }
 
 // The band along the inside of a shape's edge, `width` pixels wide.
@@ -92,7 +95,8 @@ inline void Pill(Writer& write, const std::string& name, int w, int h, const Pil
     const Shape f = RoundBox(fw / 2, fh / 2, fw / 2 - m, fh / 2 - m, r);
     if (look.shadowAlpha > 0) DropShadow(c, f, m * 0.9f, look.shadowAlpha, m * 0.35f);
     if (look.paint) c.Fill(f, look.paint);
-    if (look.glow.a > 0) c.Fill(RoundBox(fw / 2, m + r * 0.55f, fw / 2 - m - r * 0.6f, r * 0.28f, r * 0.28f), look.glow, 3.0f);
+    if (look.glow.a > 0)
+        c.Fill(RoundBox(fw / 2, m + r * 0.55f, fw / 2 - m - r * 0.6f, r * 0.28f, r * 0.28f), look.glow, 3.0f);
     if (look.borderWidth > 0) c.Fill(InnerBand(f, look.borderWidth), look.borderColour);
     write(c, name);
 }

@@ -144,8 +144,8 @@ TEST(AnimationClip, EulerCurvesSpinPerAxisWhileRotationCurvesSlerp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.property) + " to " + std::to_string(c.endY));
-        auto clip = ParseClip(fmt::format(R"({{"curves": [{{"property": "{}", "keys": [[0, 0, 0, 0], [1, 0, {}, 0]]}}]}})",
-                                          c.property, c.endY));
+        auto clip = ParseClip(fmt::format(
+            R"({{"curves": [{{"property": "{}", "keys": [[0, 0, 0, 0], [1, 0, {}, 0]]}}]}})", c.property, c.endY));
         clip->Sample(*root, 0.5f);
         const Vec3 forward = root->transform()->forward();
         EXPECT_NEAR(forward.x, c.forwardHalfWay.x, 1e-5f);
@@ -161,8 +161,8 @@ TEST(AnimationClip, LocalTimeFollowsTheWrapMode) {
         float shown;
     };
     const Case cases[] = {
-        {WrapMode::Once, 1.5f, 1.0f},          {WrapMode::ClampForever, 7.0f, 1.0f}, {WrapMode::Loop, 1.25f, 0.25f},
-        {WrapMode::Loop, 2.0f, 0.0f},          {WrapMode::PingPong, 0.25f, 0.25f},  {WrapMode::PingPong, 1.25f, 0.75f},
+        {WrapMode::Once, 1.5f, 1.0f},       {WrapMode::ClampForever, 7.0f, 1.0f}, {WrapMode::Loop, 1.25f, 0.25f},
+        {WrapMode::Loop, 2.0f, 0.0f},       {WrapMode::PingPong, 0.25f, 0.25f},   {WrapMode::PingPong, 1.25f, 0.75f},
         {WrapMode::PingPong, 2.25f, 0.25f},
     };
     AnimationClip clip;

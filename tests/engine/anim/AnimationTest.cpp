@@ -45,7 +45,9 @@ public:
     }
 
 private:
-    void Note(const std::string& what) { journal->push_back(fmt::format("{}@{}", what, Engine::Current().GetTime().time)); }
+    void Note(const std::string& what) {
+        journal->push_back(fmt::format("{}@{}", what, Engine::Current().GetTime().time));
+    }
 };
 
 class AnimationTest : public ::testing::Test {
@@ -69,7 +71,8 @@ protected:
         object->SetActive(true);
         return animation;
     }
-    static std::shared_ptr<AnimationClip> EventClip(const std::string& wrap, float eventTime, const char* function = "OnHit") {
+    static std::shared_ptr<AnimationClip> EventClip(const std::string& wrap, float eventTime,
+                                                    const char* function = "OnHit") {
         return ParseClip(fmt::format(R"({{"name": "events", "length": 1, "wrapMode": "{}",
                                          "events": [{{"time": {}, "function": "{}"}}]}})",
                                      wrap, eventTime, function));
@@ -135,7 +138,8 @@ TEST_F(AnimationTest, HandlersMayStopReplaceOrDestroyTheAnimation) {
         {"time": 0.25, "function": "StopAnimation"}, {"time": 0.25, "function": "OnHit"}]})");
     auto replacer = ParseClip(R"({"name": "replacer", "length": 1, "events": [
         {"time": 0.25, "function": "PlayOther"}, {"time": 0.25, "function": "OnHit"}]})");
-    auto other = ParseClip(R"({"name": "other", "length": 1, "events": [{"time": 0, "function": "OnCount", "int": 2}]})");
+    auto other =
+        ParseClip(R"({"name": "other", "length": 1, "events": [{"time": 0, "function": "OnCount", "int": 2}]})");
     auto destroyer = ParseClip(R"({"name": "destroyer", "length": 1, "wrapMode": "Loop", "events": [
         {"time": 0.25, "function": "DestroySelf"}, {"time": 0.25, "function": "OnHit"}]})");
     Animation* stopped = Animated("stopped", {stopper});
@@ -157,7 +161,8 @@ TEST_F(AnimationTest, HandlersMayStopReplaceOrDestroyTheAnimation) {
 
 TEST_F(AnimationTest, PlayStopAndSpeedsPerClip) {
     LogCapture capture;
-    auto a = ParseClip(R"({"name": "a", "length": 1, "curves": [{"property": "localPosition.x", "keys": [[0, 0], [1, 1]]}]})");
+    auto a = ParseClip(
+        R"({"name": "a", "length": 1, "curves": [{"property": "localPosition.x", "keys": [[0, 0], [1, 1]]}]})");
     auto b = ParseClip(R"({"name": "b", "length": 4, "wrapMode": "Loop"})");
     Animation* animation = Animated("rig", {a, b});
     EXPECT_FALSE(animation->isPlaying()) << "not played automatically when told so";
@@ -220,7 +225,8 @@ TEST_F(AnimationTest, ContentNamesTheDefaultClipTheOthersAndAutoplay) {
     auto* animation = result.value->GetComponent<Animation>();
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(animation->clip, shelf.clips["wave"]);
-    EXPECT_EQ(animation->clips, (std::vector<std::shared_ptr<AnimationClip>>{shelf.clips["wave"], shelf.clips["spin"]}));
+    EXPECT_EQ(animation->clips,
+              (std::vector<std::shared_ptr<AnimationClip>>{shelf.clips["wave"], shelf.clips["spin"]}));
     EXPECT_FALSE(animation->playAutomatically);
 }
 

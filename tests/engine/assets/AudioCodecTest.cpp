@@ -80,7 +80,7 @@ TEST(AudioCodec, Wav8BitStereoIsCentredAndScaled) {
     WavWriter wav;
     wav.channels = 2;
     wav.bits = 8;
-    wav.data = {128, 0, 255, 128};  // silence, most negative, most positive, silence
+    wav.data = {128, 0, 255, 128};               // silence, most negative, most positive, silence
     wav.extraChunkBeforeData = {'a', 'b', 'c'};  // an odd chunk is padded; the parser must skip the pad
     AudioClip clip;
     std::string error;
@@ -103,13 +103,20 @@ TEST(AudioCodec, BadWavFilesAreRejectedWithTheReason) {
         edit(w);
         cases.push_back({what, w, expected});
     };
-    add("float samples", [](WavWriter& w) { w.format = 3; }, "only PCM");
-    add("24-bit", [](WavWriter& w) { w.bits = 24; }, "24-bit");
-    add("surround", [](WavWriter& w) { w.channels = 6; }, "6 channels");
-    add("no format", [](WavWriter& w) { w.writeFormat = false; }, "no format chunk");
-    add("no data", [](WavWriter& w) { w.writeData = false; }, "no data chunk");
-    add("truncated", [](WavWriter& w) { w.dataSizeOverride = 1000; }, "truncated");
-    add("zero rate", [](WavWriter& w) { w.sampleRate = 0; }, "sample rate");
+    add(
+        "float samples", [](WavWriter& w) { w.format = 3; }, "only PCM");
+    add(
+        "24-bit", [](WavWriter& w) { w.bits = 24; }, "24-bit");
+    add(
+        "surround", [](WavWriter& w) { w.channels = 6; }, "6 channels");
+    add(
+        "no format", [](WavWriter& w) { w.writeFormat = false; }, "no format chunk");
+    add(
+        "no data", [](WavWriter& w) { w.writeData = false; }, "no data chunk");
+    add(
+        "truncated", [](WavWriter& w) { w.dataSizeOverride = 1000; }, "truncated");
+    add(
+        "zero rate", [](WavWriter& w) { w.sampleRate = 0; }, "sample rate");
 
     for (const auto& c : cases) {
         AudioClip clip;

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -19,8 +19,7 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
 
 // 3 x 2 image: top row red, green, blue; bottom row half-transparent grey, black, white.
 std::vector<std::uint8_t> SampleRgba() {
-    return {255, 0, 0, 255,   0, 255, 0, 255,  0, 0, 255, 255,
-            128, 128, 128, 128, 0, 0, 0, 255,  255, 255, 255, 255};
+    return {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 128, 128, 128, 128, 0, 0, 0, 255, 255, 255, 255, 255};
 }
 
 TEST(ImageCodec, PngRoundTripKeepsPixelsAndTopRowFirst) {
@@ -101,7 +100,8 @@ TEST(ImageCodec, HostilePngsAreRefusedBeforeDecoding) {
         std::vector<std::uint8_t> bytes;
         const char* says;
     } cases[] = {
-        {"an empty first image data chunk", Png({{"IHDR", Header(1)}, {"IDAT", {}}, {"IEND", {}}}), "empty first image data"},
+        {"an empty first image data chunk", Png({{"IHDR", Header(1)}, {"IDAT", {}}, {"IEND", {}}}),
+         "empty first image data"},
         {"a data chunk claiming a gigabyte",
          [] {
              auto png = Png({{"IHDR", Header(64)}, {"IDAT", {0x78, 0x9c, 0x03, 0x00}}});

@@ -40,21 +40,21 @@ TEST_F(ContentCheckTest, GoodFolderPassesAndHooksAddTheirFindings) {
     EXPECT_THAT(CheckContent(library, {}), IsEmpty());
 
     int calls = 0;
-    const ContentCheckHook rows{"rows", [&](ContentLibrary& lib, std::vector<ContentError>& errors) {
-                                    ++calls;
-                                    Json table;
-                                    std::string error;
-                                    if (lib.ReadDocument(ContentKind::Table, "Sound", table, error) &&
-                                        table["rows"].size() < 2)
-                                        errors.push_back({lib.FindFile(ContentKind::Table, "Sound"), "", "rows",
-                                                          "needs two rows"});
-                                }};
+    const ContentCheckHook rows{
+        "rows", [&](ContentLibrary& lib, std::vector<ContentError>& errors) {
+            ++calls;
+            Json table;
+            std::string error;
+            if (lib.ReadDocument(ContentKind::Table, "Sound", table, error) && table["rows"].size() < 2)
+                errors.push_back({lib.FindFile(ContentKind::Table, "Sound"), "", "rows", "needs two rows"});
+        }};
     AddContentCheck(rows);
     AddContentCheck(rows);  // the same name replaces: the hook runs once
     const auto errors = CheckContent(library);
     RemoveContentCheck("rows");
     EXPECT_EQ(calls, 1);
-    EXPECT_THAT(content_test::Relative(library, errors), ::testing::ElementsAre("tables/Sound.json, field 'rows': needs two rows"));
+    EXPECT_THAT(content_test::Relative(library, errors),
+                ::testing::ElementsAre("tables/Sound.json, field 'rows': needs two rows"));
     EXPECT_THAT(CheckContent(library), IsEmpty()) << "removed";
 }
 

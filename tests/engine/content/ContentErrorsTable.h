@@ -27,6 +27,7 @@ struct Loaded {
 Loaded Load(engine::ContentLibrary& library, engine::ContentKind kind, const std::string& name);
 
 // Each error as text, with the library's root taken off the paths.
-std::vector<std::string> Relative(const engine::ContentLibrary& library, const std::vector<engine::ContentError>& errors);
+std::vector<std::string> Relative(const engine::ContentLibrary& library,
+                                  const std::vector<engine::ContentError>& errors);
 
 }  // namespace content_test

@@ -29,17 +29,16 @@ TEST(ContentRoot, CandidatesFollowTheProgramThenTheXdgFolders) {
     const Case cases[] = {
         {"an installed program, no XDG variables",
          {"", "/opt/kv/bin/kilnvale", "", "/home/p", ""},
-         {"/opt/kv/share/kilnvale/content", "/home/p/.local/share/kilnvale/content", "/usr/local/share/kilnvale/content",
-          "/usr/share/kilnvale/content", "content"}},
+         {"/opt/kv/share/kilnvale/content", "/home/p/.local/share/kilnvale/content",
+          "/usr/local/share/kilnvale/content", "/usr/share/kilnvale/content", "content"}},
         {"XDG folders as set, relative and empty entries left out",
          {"", "/usr/games/kilnvale", "/data", "/home/p", "/a:relative::/b/"},
-         {"/usr/share/kilnvale/content", "/data/kilnvale/content", "/a/kilnvale/content", "/b/kilnvale/content", "content"}},
+         {"/usr/share/kilnvale/content", "/data/kilnvale/content", "/a/kilnvale/content", "/b/kilnvale/content",
+          "content"}},
         {"a relative data home reads as unset; no program path",
          {"", "", "here", "/home/p", "/x"},
          {"/home/p/.local/share/kilnvale/content", "/x/kilnvale/content", "content"}},
-        {"no home and no data home",
-         {"", "relative/kilnvale", "", "", "/x"},
-         {"/x/kilnvale/content", "content"}},
+        {"no home and no data home", {"", "relative/kilnvale", "", "", "/x"}, {"/x/kilnvale/content", "content"}},
     };
     for (const Case& c : cases) EXPECT_THAT(ContentRootCandidates(c.inputs), ElementsAreArray(c.expected)) << c.what;
 }
@@ -69,7 +68,8 @@ protected:
 TEST_F(ContentRootOnDisk, TakesTheFirstFolderThatExists) {
     EXPECT_EQ(FindContentRoot(inputs), (root / "prefix/share/kilnvale/content").string());
     fs::remove_all(root / "prefix/share");
-    EXPECT_EQ(FindContentRoot(inputs), (root / "data/kilnvale/content").string()) << "a program moved away from its prefix";
+    EXPECT_EQ(FindContentRoot(inputs), (root / "data/kilnvale/content").string())
+        << "a program moved away from its prefix";
     // A file where a folder should be is not content.
     fs::remove_all(root / "data/kilnvale/content");
     fs::create_directories(root / "prefix/share/kilnvale");

@@ -64,10 +64,10 @@ TEST_F(DocumentLoaderTest, TemplateReferencesResolveInsideTheirOwnCopy) {
         EXPECT_EQ(link->target.Get(), Child(rig, "Arm/Hand"));
         EXPECT_EQ(link->camera.Get(), Child(rig, "Eye")->GetComponent<Camera>());
         ASSERT_EQ(link->targets.size(), 4u);
-        EXPECT_EQ(link->targets[0].Get(), rig);                 // "."
+        EXPECT_EQ(link->targets[0].Get(), rig);                // "."
         EXPECT_EQ(link->targets[1].Get(), Child(rig, "Arm"));  // the root named first
         EXPECT_EQ(link->targets[2].Get(), Child(rig, "Eye"));  // a plain string path
-        EXPECT_FALSE(link->targets[3]);                         // null
+        EXPECT_FALSE(link->targets[3]);                        // null
         ASSERT_TRUE(link->maybeTarget.has_value());
         EXPECT_EQ(link->maybeTarget->Get(), Child(rig, "Arm"));
     }

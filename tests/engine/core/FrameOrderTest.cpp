@@ -37,7 +37,8 @@ TEST(FrameOrderTest, ATimerComesDueBeforeATweenStartedWithItFinishes) {
     Transform* cube = object->transform();
     world.Engine().Tweens().LocalMoveX(cube, 10.0f, 2 * kFrame);
     float seenByTimer = -1.0f;
-    world.Engine().Timers().Schedule(object->AddComponent<Owner>(), 2 * kFrame, [&] { seenByTimer = cube->localPosition().x; });
+    world.Engine().Timers().Schedule(object->AddComponent<Owner>(), 2 * kFrame,
+                                     [&] { seenByTimer = cube->localPosition().x; });
 
     world.Advance(1, kFrame);
     const float afterFirstFrame = cube->localPosition().x;
@@ -56,7 +57,8 @@ TEST(FrameOrderTest, ComponentsUpdateBeforeTheFramesTimersFire) {
     world.Engine().Timers().Schedule(watcher, kFrame, [&] { fired = true; });
 
     world.Advance(2, kFrame);
-    EXPECT_EQ(watcher->seen, (std::vector<bool>{false, true})) << "the timer due in frame 1 is seen by the Update of frame 2";
+    EXPECT_EQ(watcher->seen, (std::vector<bool>{false, true}))
+        << "the timer due in frame 1 is seen by the Update of frame 2";
 }
 
 TEST(FrameOrderTest, AnAnimationSampledAfterATweenOnTheSamePropertyWins) {

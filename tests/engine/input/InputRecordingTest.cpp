@@ -23,9 +23,9 @@ protected:
     void Update() override {
         const Input& in = Engine::Current().GetInput();
         char line[160];
-        std::snprintf(line, sizeof line, "%.3f %d%d%d %.1f,%.1f %d", Engine::Current().GetTime().time, in.GetMouseButtonDown(0),
-                      in.GetMouseButton(0), in.GetMouseButtonUp(0), in.mousePosition().x, in.mousePosition().y,
-                      in.touchCount() ? static_cast<int>(in.GetTouch(0).phase) : -1);
+        std::snprintf(line, sizeof line, "%.3f %d%d%d %.1f,%.1f %d", Engine::Current().GetTime().time,
+                      in.GetMouseButtonDown(0), in.GetMouseButton(0), in.GetMouseButtonUp(0), in.mousePosition().x,
+                      in.mousePosition().y, in.touchCount() ? static_cast<int>(in.GetTouch(0).phase) : -1);
         out->push_back(line);
     }
 };
@@ -94,9 +94,12 @@ TEST(InputRecordingTest, ABrokenRecordingSaysWhereAndWhy) {
         {"{\"dt\": 0.016, \"events\": [{\"kind\": \"key\", \"key\": 32, \"pressed\": 1}]}\n", "\"pressed\""},
         {"{\"dt\": 0.016, \"events\": []}\n{\"dt\": 0.016, \"events\": []}\0\n"sv, ":2: a NUL byte"},
         {"{\"dt\": 0.016, \"events\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
-         "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"
-         "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"
-         "]]]]]]]}\n", "levels deep"},
+         "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"
+         "]]]]"
+         "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"
+         "]]]"
+         "]]]]]]]}\n",
+         "levels deep"},
     };
     for (const auto& c : cases) {
         std::FILE* f = std::fopen(path.c_str(), "wb");

@@ -20,9 +20,12 @@ protected:
     void Update() override {
         const Input& in = Engine::Current().GetInput();
         char c = '.';
-        if (in.GetMouseButtonDown(0)) c = 'D';
-        else if (in.GetMouseButtonUp(0)) c = 'U';
-        else if (in.touchCount() > 0 && in.GetTouch(0).phase == TouchPhase::Moved) c = 'M';
+        if (in.GetMouseButtonDown(0))
+            c = 'D';
+        else if (in.GetMouseButtonUp(0))
+            c = 'U';
+        else if (in.touchCount() > 0 && in.GetTouch(0).phase == TouchPhase::Moved)
+            c = 'M';
         seen.push_back(c);
     }
 };
@@ -72,7 +75,8 @@ TEST(ModalInput, ABlockedWorldSeesNoPressOrMoveButTheUiDoesAndReleasesComeThroug
     world.PointerMove(220.0f, 200.0f);
     world.Advance();
     EXPECT_EQ(pressed->downs, 2) << "the UI under the pointer took both presses";
-    EXPECT_EQ(std::string(finger->seen.begin(), finger->seen.end()), "D.U..") << "down, (move held back), up, (down and move held back)";
+    EXPECT_EQ(std::string(finger->seen.begin(), finger->seen.end()), "D.U..")
+        << "down, (move held back), up, (down and move held back)";
 
     world.Engine().SetWorldInputBlocked(false);
     world.PointerMove(240.0f, 200.0f);

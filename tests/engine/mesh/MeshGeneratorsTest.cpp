@@ -40,9 +40,9 @@ Vec3 Corner(const Mesh& mesh, std::size_t t, int k) {
         const auto back = edges.find({bx, by, bz, ax, ay, az});
         const int backCount = back == edges.end() ? 0 : back->second;
         if (count != 1 || backCount != 1)
-            return ::testing::AssertionFailure() << "edge (" << ax << "," << ay << "," << az << ")->(" << bx << ","
-                                                 << by << "," << bz << ") used " << count << " times, reverse "
-                                                 << backCount << " times";
+            return ::testing::AssertionFailure()
+                   << "edge (" << ax << "," << ay << "," << az << ")->(" << bx << "," << by << "," << bz << ") used "
+                   << count << " times, reverse " << backCount << " times";
     }
     return ::testing::AssertionSuccess();
 }
@@ -83,7 +83,7 @@ void ExpectWellFormed(const Mesh& mesh) {
 }
 
 // A thrown pot in section: up the outside, over the rim, down the inside to the floor.
-const std::vector<Vec2> kPotProfile = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.1f, 1.0f}, {0.9f, 2.0f},
+const std::vector<Vec2> kPotProfile = {{0.0f, 0.0f}, {1.0f, 0.0f},  {1.1f, 1.0f},  {0.9f, 2.0f},
                                        {0.8f, 2.0f}, {0.95f, 1.0f}, {0.85f, 0.2f}, {0.0f, 0.2f}};
 
 struct ClosedCase {
@@ -111,8 +111,8 @@ std::vector<Vec3> Shortened(std::vector<Vec3> path, float by) {
     return path;
 }
 
-const std::vector<Vec3> kHandlePath = {{0.0f, 0.0f, 0.0f}, {0.6f, 0.2f, 0.0f}, {0.9f, 0.8f, 0.1f},
-                                       {0.7f, 1.4f, 0.1f}, {0.0f, 1.6f, 0.0f}};
+const std::vector<Vec3> kHandlePath = {
+    {0.0f, 0.0f, 0.0f}, {0.6f, 0.2f, 0.0f}, {0.9f, 0.8f, 0.1f}, {0.7f, 1.4f, 0.1f}, {0.0f, 1.6f, 0.0f}};
 
 void PrintTo(const ClosedCase& c, std::ostream* os) { *os << c.name; }
 
@@ -134,12 +134,18 @@ TEST_P(ClosedGeneratorTest, IsClosedWithEveryFrontFacingOut) {
 INSTANTIATE_TEST_SUITE_P(
     MeshGen, ClosedGeneratorTest,
     ::testing::Values(
-        ClosedCase{"Box", [] { return MeshGen::Box({1.0f, 2.0f, 3.0f}); }, [](const Vec3&) { return Vec3(0.0f); }},
+        ClosedCase{"Box",
+                   [] {
+                       return MeshGen::Box({1.0f, 2.0f, 3.0f});
+                   },
+                   [](const Vec3&) { return Vec3(0.0f); }},
         ClosedCase{"Sphere", [] { return MeshGen::Sphere(0.7f, 9, 14); }, [](const Vec3&) { return Vec3(0.0f); }},
         ClosedCase{"Cylinder", [] { return MeshGen::Cylinder(0.5f, 2.0f, 16, true); },
                    [](const Vec3&) { return Vec3(0.0f); }},
         ClosedCase{"CappedLathe",
-                   [] { return MeshGen::Lathe({{0.5f, 0.0f}, {0.9f, 0.4f}, {0.6f, 1.0f}, {0.3f, 1.2f}}, 12, true, true); },
+                   [] {
+                       return MeshGen::Lathe({{0.5f, 0.0f}, {0.9f, 0.4f}, {0.6f, 1.0f}, {0.3f, 1.2f}}, 12, true, true);
+                   },
                    [](const Vec3& p) { return Vec3(0.0f, glm::clamp(p.y, 0.1f, 1.1f), 0.0f); }},
         // Not convex: the inner wall faces the hollow. Closed, consistent and of positive volume
         // is what says every face points out of the clay.
@@ -180,12 +186,11 @@ TEST_P(FlatGeneratorTest, FacesItsStatedDirection) {
     EXPECT_EQ(hi, Vec2(1.0f));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MeshGen, FlatGeneratorTest,
-    ::testing::Values(FlatCase{"Plane", [] { return MeshGen::Plane(4.0f, 2.0f, 3); }, kUp, 16, 18},
-                      FlatCase{"Disc", [] { return MeshGen::Disc(1.5f, 12); }, kUp, 13, 12},
-                      FlatCase{"Quad", [] { return MeshGen::Quad(2.0f, 1.0f); }, -kForward, 4, 2}),
-    [](const ::testing::TestParamInfo<FlatCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(MeshGen, FlatGeneratorTest,
+                         ::testing::Values(FlatCase{"Plane", [] { return MeshGen::Plane(4.0f, 2.0f, 3); }, kUp, 16, 18},
+                                           FlatCase{"Disc", [] { return MeshGen::Disc(1.5f, 12); }, kUp, 13, 12},
+                                           FlatCase{"Quad", [] { return MeshGen::Quad(2.0f, 1.0f); }, -kForward, 4, 2}),
+                         [](const ::testing::TestParamInfo<FlatCase>& p) { return std::string(p.param.name); });
 
 TEST(MeshGenTest, FlatShapesSpanTheirSize) {
     const auto plane = MeshGen::Plane(4.0f, 2.0f, 3);
@@ -222,10 +227,13 @@ TEST(MeshGenTest, LatheLaysOutColumnsAndSeam) {
     for (std::size_t row = 1; row < kPotProfile.size(); ++row)
         EXPECT_GT(mesh->Uvs()[row * columns].y, mesh->Uvs()[(row - 1) * columns].y);
     float total = 0.0f;
-    for (std::size_t row = 1; row < kPotProfile.size(); ++row) total += glm::distance(kPotProfile[row], kPotProfile[row - 1]);
+    for (std::size_t row = 1; row < kPotProfile.size(); ++row)
+        total += glm::distance(kPotProfile[row], kPotProfile[row - 1]);
     EXPECT_NEAR(mesh->Uvs()[3 * columns].y,
                 (glm::distance(kPotProfile[0], kPotProfile[1]) + glm::distance(kPotProfile[1], kPotProfile[2]) +
-                 glm::distance(kPotProfile[2], kPotProfile[3])) / total, 1e-6f);
+                 glm::distance(kPotProfile[2], kPotProfile[3])) /
+                    total,
+                1e-6f);
 }
 
 TEST(MeshGenTest, LatheCapsOnlyWhereTheProfileLeavesTheAxis) {
@@ -272,7 +280,8 @@ TEST(MeshGenTest, TubeFollowsPathWithPerPointRadius) {
     // The bend's ring stands across the mean direction of its two segments.
     const Vec3 bendTangent = glm::normalize(Vec3(0, 1, 0) + glm::normalize(Vec3(1, 1, 0)));
     for (int k = 0; k <= sides; ++k)
-        EXPECT_NEAR(glm::dot(mesh->Vertices()[(sides + 1) + static_cast<std::size_t>(k)] - path[1], bendTangent), 0.0f, 1e-5f);
+        EXPECT_NEAR(glm::dot(mesh->Vertices()[(sides + 1) + static_cast<std::size_t>(k)] - path[1], bendTangent), 0.0f,
+                    1e-5f);
 }
 
 TEST(MeshGenTest, BadParametersWarnAndNeverFail) {

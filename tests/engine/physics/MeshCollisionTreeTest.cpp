@@ -187,7 +187,8 @@ TEST(MeshCollisionTreeTest, NearestFrontHitWithinReach) {
         const auto corner = [&](int k) {
             return squares->Vertices()[static_cast<std::size_t>(idx[static_cast<std::size_t>(hit.triangle * 3 + k)])];
         };
-        const Vec3 rebuilt = hit.barycentric.x * corner(0) + hit.barycentric.y * corner(1) + hit.barycentric.z * corner(2);
+        const Vec3 rebuilt =
+            hit.barycentric.x * corner(0) + hit.barycentric.y * corner(1) + hit.barycentric.z * corner(2);
         EXPECT_NEAR(glm::distance(rebuilt, hit.point), 0.0f, 1e-5f);
     }
 }
@@ -265,7 +266,8 @@ protected:
 
 TEST_F(CollisionTreeRefitTest, InPlaceEditRefitsAndFindsTheMovedSurface) {
     // Give the wall rings to move: the straight pot only has vertices at its base and rim.
-    pot = MeshGen::Lathe({{0, 0}, {1, 0}, {1, 0.5f}, {1, 1}, {1, 1.5f}, {1, 2}, {0.8f, 2}, {0.8f, 0.2f}, {0, 0.2f}}, 40);
+    pot =
+        MeshGen::Lathe({{0, 0}, {1, 0}, {1, 0.5f}, {1, 1}, {1, 1.5f}, {1, 2}, {0.8f, 2}, {0.8f, 0.2f}, {0, 0.2f}}, 40);
     tree.Rebuild(*pot);
     EXPECT_NEAR(OutsideHitX(1.0f), 1.0f, 1e-5f);
 

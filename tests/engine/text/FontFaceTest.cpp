@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 
 std::uint32_t U32(const Bytes& b, std::size_t at) {
-    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
+           b[at + 3];
 }
 void Put16(Bytes& b, std::size_t at, std::uint32_t v) {
     b[at] = static_cast<unsigned char>(v >> 8);
@@ -60,7 +61,8 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
     std::string Write(const std::string& name, const Bytes& bytes) {
         const fs::path path = folder / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
     // Whatever loads must measure and draw a line without harm.
@@ -155,12 +157,15 @@ TEST_F(FontFaceTest, AGlyphDrawsWholeWhateverBoxItsHeaderClaims) {
     // Every glyph's header box shrunk to one unit at the origin.
     const std::size_t glyf = tiny.Table("glyf"), loca = tiny.Table("loca");
     const bool longOffsets = tiny.bytes[tiny.Table("head") + 51] != 0;
-    const std::size_t glyphs = (std::size_t{tiny.bytes[tiny.Table("maxp") + 4]} << 8) | tiny.bytes[tiny.Table("maxp") + 5];
+    const std::size_t glyphs =
+        (std::size_t{tiny.bytes[tiny.Table("maxp") + 4]} << 8) | tiny.bytes[tiny.Table("maxp") + 5];
     for (std::size_t g = 0; g < glyphs; ++g) {
-        const std::size_t from = longOffsets ? U32(tiny.bytes, loca + 4 * g)
-                                             : 2 * ((std::size_t{tiny.bytes[loca + 2 * g]} << 8) | tiny.bytes[loca + 2 * g + 1]);
-        const std::size_t to = longOffsets ? U32(tiny.bytes, loca + 4 * g + 4)
-                                           : 2 * ((std::size_t{tiny.bytes[loca + 2 * g + 2]} << 8) | tiny.bytes[loca + 2 * g + 3]);
+        const std::size_t from =
+            longOffsets ? U32(tiny.bytes, loca + 4 * g)
+                        : 2 * ((std::size_t{tiny.bytes[loca + 2 * g]} << 8) | tiny.bytes[loca + 2 * g + 1]);
+        const std::size_t to =
+            longOffsets ? U32(tiny.bytes, loca + 4 * g + 4)
+                        : 2 * ((std::size_t{tiny.bytes[loca + 2 * g + 2]} << 8) | tiny.bytes[loca + 2 * g + 3]);
         if (to - from < 10) continue;
         for (std::size_t field = 2; field < 10; field += 2) Put16(tiny.bytes, glyf + from + field, field < 6 ? 0 : 1);
     }

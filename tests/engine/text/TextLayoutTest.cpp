@@ -22,7 +22,8 @@ protected:
         if (!font_) GTEST_SKIP() << why_;
     }
     TextLayoutResult Layout(const std::string& text, float width, float height = 200.0f,
-                            engine::TextAlign align = engine::TextAlign::UpperLeft, bool wrap = true, float spacing = 1.0f) {
+                            engine::TextAlign align = engine::TextAlign::UpperLeft, bool wrap = true,
+                            float spacing = 1.0f) {
         return LayoutText(*font_, DecodeUtf8(text), TextStyle{kSize, align, spacing, wrap}, width, height);
     }
     // The text of each line, as UTF-32 ranges of the input.
@@ -108,7 +109,8 @@ TEST_F(TextLayoutTest, LineSpacingScalesTheDistanceBetweenBaselines) {
 
 TEST_F(TextLayoutTest, MeasuresWhatATextNeedsTheWayItIsLaidOut) {
     auto needs = [&](const std::string& text, float width, float height, bool wrap = true) {
-        return MeasureText(*font_, DecodeUtf8(text), TextStyle{kSize, TextAlign::MiddleCenter, 1.0f, wrap}, width, height);
+        return MeasureText(*font_, DecodeUtf8(text), TextStyle{kSize, TextAlign::MiddleCenter, 1.0f, wrap}, width,
+                           height);
     };
     const float word = Width("Kilnvale");
     const float lineHeight = Layout("A", 100.0f).lineHeight;
@@ -136,14 +138,16 @@ TEST(Utf8, DecodesAndReplacesMalformedBytes) {
     const std::pair<std::string, std::u32string> cases[] = {
         {"Kiln", U"Kiln"},
         {"拉坯", U"拉坯"},
-        {"\xF0\x9F\x8F\xBA", U"\U0001F3FA"},         // four bytes
-        {"a\xFF" "b", U"a\uFFFDb"},                  // a byte that never starts a character
-        {"\xE6\x8B", U"\uFFFD\uFFFD"},               // cut short
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},               // overlong '/'
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},     // a surrogate
+        {"\xF0\x9F\x8F\xBA", U"\U0001F3FA"},  // four bytes
+        {"a\xFF"
+         "b",
+         U"a\uFFFDb"},                            // a byte that never starts a character
+        {"\xE6\x8B", U"\uFFFD\uFFFD"},            // cut short
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong '/'
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
     };
     for (const auto& [in, want] : cases) EXPECT_EQ(DecodeUtf8(in), want) << in;
 }
 
 }  // namespace
-}  // namespace backends
+}  // namespace engine

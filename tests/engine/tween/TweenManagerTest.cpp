@@ -19,7 +19,8 @@ void ExpectNear(const Vec3& actual, const Vec3& expected, const char* what) {
 
 TEST_F(TweenManagerTest, DefaultEaseIsQuadraticOutAndEndsExactlyOnTheEndValue) {
     float value = 0.0f;
-    auto eased = Tweens().FloatTo(nullptr, [&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f);
+    auto eased = Tweens().FloatTo(
+        nullptr, [&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f);
     Frames(2);
     EXPECT_EQ(value, 7.5f) << "half way, a quadratic ease-out has covered three quarters";
     EXPECT_EQ(eased->GetEase(), Ease::OutQuad);

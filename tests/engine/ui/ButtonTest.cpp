@@ -63,7 +63,8 @@ protected:
         return form;
     }
     // Reads a field through the registry exactly as content does.
-    std::vector<ContentError> ReadField(Component& c, const std::string& field, const Json& value, GameObject* documentRoot) {
+    std::vector<ContentError> ReadField(Component& c, const std::string& field, const Json& value,
+                                        GameObject* documentRoot) {
         LoadContext ctx;
         ctx.file = "forms/test.json";
         ctx.field = field;

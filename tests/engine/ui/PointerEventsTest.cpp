@@ -81,7 +81,7 @@ protected:
 TEST_F(UiPointerTest, RaycastFindsTheTopmostTargetThatCanBeHit) {
     GameObject* back = Box(canvas, "Back", {0, 0}, {1080, 1920});
     GameObject* front = Box(canvas, "Front", {100, 100}, {400, 400});  // screen (50..250, 50..250)
-    GameObject* label = Box(front, "Label", {0, 0}, {100, 100});        // child of front, drawn over it
+    GameObject* label = Box(front, "Label", {0, 0}, {100, 100});       // child of front, drawn over it
     label->GetComponent<Image>()->raycastTarget = false;
 
     EXPECT_EQ(Hit(100, 100), front) << "later siblings are on top";
@@ -209,8 +209,8 @@ TEST_F(UiPointerTest, DragStartsPastTheThresholdAndTakesThePressAway) {
     world.Advance();
     world.PointerUp(140, 100);
     world.Advance();
-    EXPECT_EQ(Without("Enter"),
-              (std::vector<std::string>{"Item:Down", "List:BeginDrag", "Item:Up", "List:Drag", "List:Drag", "List:EndDrag"}))
+    EXPECT_EQ(Without("Enter"), (std::vector<std::string>{"Item:Down", "List:BeginDrag", "Item:Up", "List:Drag",
+                                                          "List:Drag", "List:EndDrag"}))
         << "the item is released when the list takes the drag, and never clicks";
     EXPECT_NEAR(drag->travelled.x, 36.0f, 1e-4f) << "deltas after the press add up to the travel since it";
 

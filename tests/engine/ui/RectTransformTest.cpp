@@ -25,7 +25,8 @@ protected:
     TestWorld world;
     GameObject* canvas = AddCanvas(world, "Canvas");
     // 400 x 300, centred on the canvas: its rect runs from (-200, -150) to (200, 150).
-    GameObject* parent = AddUi(canvas, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400.0f, 300.0f}, {0.0f, 0.0f}});
+    GameObject* parent =
+        AddUi(canvas, "Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400.0f, 300.0f}, {0.0f, 0.0f}});
 };
 
 struct LayoutCase {
@@ -37,12 +38,21 @@ struct LayoutCase {
 
 TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectInsideItsParent) {
     const LayoutCase cases[] = {
-        {"centred point", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, 20}}, {-50, -25, 100, 50}, {10, 20}},
+        {"centred point",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, 20}},
+         {-50, -25, 100, 50},
+         {10, 20}},
         {"bottom-left corner", {{0, 0}, {0, 0}, {0, 0}, {100, 50}, {5, 5}}, {0, 0, 100, 50}, {-195, -145}},
         {"top-right corner", {{1, 1}, {1, 1}, {1, 1}, {100, 50}, {0, 0}}, {-100, -50, 100, 50}, {200, 150}},
-        {"full stretch with margins", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}, {0, 0}}, {-190, -130, 380, 260}, {0, 0}},
+        {"full stretch with margins",
+         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}, {0, 0}},
+         {-190, -130, 380, 260},
+         {0, 0}},
         {"top bar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 80}, {0, 0}}, {-200, -80, 400, 80}, {0, 150}},
-        {"middle column, pivot bottom-left", {{0.25f, 0}, {0.75f, 1}, {0, 0}, {0, 0}, {10, 0}}, {0, 0, 200, 300}, {-90, -150}},
+        {"middle column, pivot bottom-left",
+         {{0.25f, 0}, {0.75f, 1}, {0, 0}, {0, 0}, {10, 0}},
+         {0, 0, 200, 300},
+         {-90, -150}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,7 +112,8 @@ TEST_F(RectTransformTest, ReparentedElementsAreLaidOutAgainstTheirNewParent) {
     GameObject* other = AddUi(canvas, "Other", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {300, 0}});
     corner->SetParent(other->transform(), false);
     world.Advance();
-    ExpectVec2(Vec2(corner->localPosition()), {50, 50}, "keeps its anchoring in the new parent after the frame's layout");
+    ExpectVec2(Vec2(corner->localPosition()), {50, 50},
+               "keeps its anchoring in the new parent after the frame's layout");
 
     corner->SetParent(parent->transform(), false);
     Vec3 corners[4];
@@ -163,10 +174,8 @@ struct ScaleCase {
 
 TEST(CanvasTest, TheRootIsTheScreenInReferenceUnits) {
     const ScaleCase cases[] = {
-        {540, 960, 0.0f, {1080, 1920}, 0.5f},
-        {1080, 2340, 0.0f, {1080, 2340}, 1.0f},
-        {1440, 2560, 0.0f, {1080, 1920}, 4.0f / 3.0f},
-        {800, 600, 0.0f, {1080, 810}, 800.0f / 1080.0f},
+        {540, 960, 0.0f, {1080, 1920}, 0.5f},          {1080, 2340, 0.0f, {1080, 2340}, 1.0f},
+        {1440, 2560, 0.0f, {1080, 1920}, 4.0f / 3.0f}, {800, 600, 0.0f, {1080, 810}, 800.0f / 1080.0f},
         {1080, 2400, 1.0f, {864, 1920}, 1.25f},  // matching height instead
     };
     for (const auto& c : cases) {

@@ -21,15 +21,15 @@ TEST(ScreenViewTest, FitsTheLargestCentredRectangleOfTheShape) {
         ScreenView expected;
     };
     const Case cases[] = {
-        {540, 960, kPortrait, {0, 0, 540, 960}},         // the shape itself
-        {541, 960, kPortrait, {0, 0, 541, 960}},         // a pixel off: no one-pixel bar
-        {900, 700, kPortrait, {253, 0, 394, 700}},       // landscape: bars left and right
+        {540, 960, kPortrait, {0, 0, 540, 960}},    // the shape itself
+        {541, 960, kPortrait, {0, 0, 541, 960}},    // a pixel off: no one-pixel bar
+        {900, 700, kPortrait, {253, 0, 394, 700}},  // landscape: bars left and right
         {1280, 1024, kPortrait, {352, 0, 576, 1024}},
-        {1920, 1080, kPortrait, {656, 0, 608, 1080}},    // fullscreen on a wide monitor
-        {540, 1170, kPortrait, {0, 105, 540, 960}},      // a tall phone: bars above and below
-        {800, 600, 0.0f, {0, 0, 800, 600}},              // no shape: the whole surface
-        {0, 960, kPortrait, {0, 0, 0, 960}},             // a minimised window
-        {3, 1, kPortrait, {1, 0, 1, 1}},                 // never narrower than a pixel
+        {1920, 1080, kPortrait, {656, 0, 608, 1080}},  // fullscreen on a wide monitor
+        {540, 1170, kPortrait, {0, 105, 540, 960}},    // a tall phone: bars above and below
+        {800, 600, 0.0f, {0, 0, 800, 600}},            // no shape: the whole surface
+        {0, 960, kPortrait, {0, 0, 0, 960}},           // a minimised window
+        {3, 1, kPortrait, {1, 0, 1, 1}},               // never narrower than a pixel
     };
     for (const Case& c : cases) {
         const ScreenView v = FitScreenView(c.width, c.height, c.aspect);
@@ -48,10 +48,14 @@ TEST(ScreenViewTest, WindowPressesOnTheBackgroundAreDroppedWithTheirWholeGesture
     };
     using K = InputEvent::Kind;
     // A press in the left bar, dragged into the screen and released there: nothing reaches the game.
-    EXPECT_TRUE(mapper.Map({surface(K::PointerDown, 50, 200), surface(K::PointerMove, 150, 200), surface(K::PointerUp, 150, 200)}, view)
-                    .empty());
+    EXPECT_TRUE(
+        mapper
+            .Map({surface(K::PointerDown, 50, 200), surface(K::PointerMove, 150, 200), surface(K::PointerUp, 150, 200)},
+                 view)
+            .empty());
     // The next press inside counts, in screen pixels, and may leave the screen while held.
-    const auto inside = mapper.Map({surface(K::PointerDown, 150, 10), surface(K::PointerMove, 320, 10), surface(K::PointerUp, 320, 10)}, view);
+    const auto inside = mapper.Map(
+        {surface(K::PointerDown, 150, 10), surface(K::PointerMove, 320, 10), surface(K::PointerUp, 320, 10)}, view);
     ASSERT_EQ(inside.size(), 3u);
     EXPECT_EQ(inside[0].position, Vec2(50, 10));
     EXPECT_EQ(inside[2].position, Vec2(220, 10));

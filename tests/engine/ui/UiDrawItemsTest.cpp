@@ -49,7 +49,8 @@ TEST_F(UiDrawItemsTest, CanvasesDrawBySortingOrderAndTreesInHierarchyOrder) {
     off->SetActive(false);
     AddBox(main, "Raw", {0, 0}, {10, 10})->AddComponent<RawImage>();
 
-    EXPECT_EQ(Texts(Items()), (std::vector<std::string>{"<image>", "first", "second", "second's child", "<image>", "top"}));
+    EXPECT_EQ(Texts(Items()),
+              (std::vector<std::string>{"<image>", "first", "second", "second's child", "<image>", "top"}));
 }
 
 TEST_F(UiDrawItemsTest, GroupAlphaMultipliesEveryGraphicBelowIt) {
@@ -104,14 +105,16 @@ TEST_F(UiDrawItemsTest, ImagesCarryTheirTextureRegionAndFill) {
     sprite->texture = texture;
     sprite->rect = {16, 0, 32, 32};
 
-    auto* bar = AddUi(canvas, "Bar", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}})->AddComponent<Image>();
+    auto* bar =
+        AddUi(canvas, "Bar", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}})->AddComponent<Image>();
     bar->sprite = sprite;
     bar->type = ImageType::Filled;
     bar->fillMethod = FillMethod::Horizontal;
     bar->fillOrigin = 1;
     bar->fillAmount = 1.4f;
     bar->fillClockwise = false;
-    auto* icon = AddUi(canvas, "Icon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}})->AddComponent<Image>();
+    auto* icon =
+        AddUi(canvas, "Icon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}})->AddComponent<Image>();
     icon->sprite = sprite;
     icon->preserveAspect = true;
     auto* raw = AddUi(canvas, "Raw", {})->AddComponent<RawImage>();

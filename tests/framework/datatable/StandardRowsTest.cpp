@@ -48,7 +48,8 @@ TYPED_TEST(StandardRowsTest, IdAndAssetNameAreRequired) {
         {R"({"Id": -4000000000, "AssetName": "Teapot"})", "field 'Id': the integer -4000000000 is out of range"},
         // Every problem of a row is kept, not just the first.
         {R"({"Id": "x", "Colour": 3})",
-         "field 'Colour': unknown field of row | field 'Id': expected an integer, found a string | field 'AssetName': is missing"},
+         "field 'Colour': unknown field of row | field 'Id': expected an integer, found a string | field 'AssetName': "
+         "is missing"},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorsOf<TypeParam>(c.json), c.errors) << c.json;
 
@@ -93,7 +94,8 @@ TEST(StandardRowsFieldsTest, OptionalFieldsAreReadByNameOrDefaulted) {
     EXPECT_FALSE(plainForm.allowMultiInstance);
     EXPECT_FALSE(plainForm.pauseCoveredUIForm);
 
-    EXPECT_EQ(ErrorsOf<DRSound>(R"({"Id": 1, "AssetName": "Spin", "Loop": 1})"), "field 'Loop': expected a boolean, found an integer");
+    EXPECT_EQ(ErrorsOf<DRSound>(R"({"Id": 1, "AssetName": "Spin", "Loop": 1})"),
+              "field 'Loop': expected a boolean, found an integer");
 }
 
 }  // namespace

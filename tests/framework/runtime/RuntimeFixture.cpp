@@ -21,11 +21,21 @@ void Write(const std::filesystem::path& p, const std::string& text) {
 std::string SilentWav() {
     const std::uint32_t rate = 8000, samples = 800, bytes = samples * 2;
     std::string w = "RIFF";
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(static_cast<char>((v >> (8 * i)) & 255)); };
-    auto u16 = [&](std::uint16_t v) { for (int i = 0; i < 2; ++i) w.push_back(static_cast<char>((v >> (8 * i)) & 255)); };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) w.push_back(static_cast<char>((v >> (8 * i)) & 255));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        for (int i = 0; i < 2; ++i) w.push_back(static_cast<char>((v >> (8 * i)) & 255));
+    };
     u32(36 + bytes);
     w += "WAVEfmt ";
-    u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
     w += "data";
     u32(bytes);
     w.append(bytes, '\0');
@@ -34,13 +44,14 @@ std::string SilentWav() {
 }  // namespace
 
 RuntimeFixture::RuntimeFixture() {
-    root = std::filesystem::temp_directory_path() / ("kv-runtime-" + std::to_string(::getpid()) + "-" +
-                                                      std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    root = std::filesystem::temp_directory_path() /
+           ("kv-runtime-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     auto& r = engine::TypeRegistry::Instance();
     framework::RegisterFrameworkTypes();
     r.Add<CountingForm>("CountingForm");
-    Write(root / "templates/UI/Counting.json",
-          R"({"name": "Counting", "root": {"name": "Counting", "rect": {}, "components": [{"type": "CountingForm"}]}})");
+    Write(
+        root / "templates/UI/Counting.json",
+        R"({"name": "Counting", "root": {"name": "Counting", "rect": {}, "components": [{"type": "CountingForm"}]}})");
     Write(root / "templates/Entities/Crate.json", R"({"name": "Crate", "root": {"name": "Crate"}})");
     Write(root / "scenes/Yard.json", R"({"name": "Yard", "objects": [{"name": "Shed"}]})");
     Write(root / "tables/UIForm.json", R"({"rows": [{"Id": 7, "AssetName": "Counting", "UIGroupName": "Default"}]})");

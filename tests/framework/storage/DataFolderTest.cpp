@@ -18,9 +18,16 @@ TEST(DataFolderTest, OnlyPlainNamesAreFileNames) {
     struct Case {
         const char* name;
         bool plain;
-    } cases[] = {{"20240131-235959.json", true}, {"a_b.c", true},  {"", false},      {".hidden", false},
-                 {"../x.json", false},           {"a/b", false},   {"a\\b", false},  {"名.json", false},
-                 {"x y", false},                 {"..", false}};
+    } cases[] = {{"20240131-235959.json", true},
+                 {"a_b.c", true},
+                 {"", false},
+                 {".hidden", false},
+                 {"../x.json", false},
+                 {"a/b", false},
+                 {"a\\b", false},
+                 {"名.json", false},
+                 {"x y", false},
+                 {"..", false}};
     for (const Case& c : cases) EXPECT_EQ(DataFolder::IsPlainName(c.name), c.plain) << c.name;
     MemoryDataFolder memory;
     std::string error;

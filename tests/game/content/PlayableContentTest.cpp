@@ -49,8 +49,8 @@ public:
     void Edit(const std::string& file, const std::string& pattern, const std::string& replacement) {
         const fs::path path = root_ / file;
         const std::string before = ReadText(path);
-        const std::string after = std::regex_replace(before, std::regex(pattern), replacement,
-                                                     std::regex_constants::format_first_only);
+        const std::string after =
+            std::regex_replace(before, std::regex(pattern), replacement, std::regex_constants::format_first_only);
         ASSERT_NE(before, after) << pattern << " is not in " << file;
         std::ofstream(path, std::ios::binary) << after;
     }
@@ -76,8 +76,8 @@ TEST(PlayableContent, WhatLeavesTheGameStuckIsAnError) {
         {"a form the game opens has no row", "tables/UIForm.json", R"(\{"Id": 220,)", R"({"Id": 221,)",
          "no row 220, which the game uses"},
         {"a sound row names no sound", "tables/Sound.json", R"("mud_strike")", R"("mud")", "missing sound 'mud'"},
-        {"the main scene id is not a number", "config/DefaultConfig.json", R"("Scene.Main": 2)", R"("Scene.Main": true)",
-         "expected a scene id (an integer), found true"},
+        {"the main scene id is not a number", "config/DefaultConfig.json", R"("Scene.Main": 2)",
+         R"("Scene.Main": true)", "expected a scene id (an integer), found true"},
         {"the main scene id has no row", "config/DefaultConfig.json", R"("Scene.Main": 2)", R"("Scene.Main": 42)",
          "no row 42 in the scene table"},
         {"the tool is never enabled", "clips/flat/step1start02.json", R"("function": "EnableFlat")",
@@ -108,7 +108,8 @@ TEST(PlayableContent, AFolderWithoutTheFontIsReported) {
     std::vector<engine::ContentError> found;
     for (const auto& hook : engine::ContentCheckHooks()) hook.check(library, found);
     EXPECT_NE(engine::JoinErrors(found).find("missing font 'MainFont'"), std::string::npos)
-        << "the font of another folder stood in:\n" << engine::JoinErrors(found);
+        << "the font of another folder stood in:\n"
+        << engine::JoinErrors(found);
 }
 
 }  // namespace

@@ -41,11 +41,14 @@ TEST(ShippedContent, TheCheckNamesABandWhoseRevenueDoesNotPrintAsWritten) {
     const fs::path copy = folder.Path() / "content";
     fs::create_directories(copy / "templates" / "Entities");
     for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "templates") fs::create_directory_symlink(fs::absolute(entry.path()), copy / entry.path().filename());
+        if (entry.path().filename() != "templates")
+            fs::create_directory_symlink(fs::absolute(entry.path()), copy / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(shipped / "templates"))
-        if (entry.path().filename() != "Entities") fs::create_directory_symlink(fs::absolute(entry.path()), copy / "templates" / entry.path().filename());
+        if (entry.path().filename() != "Entities")
+            fs::create_directory_symlink(fs::absolute(entry.path()), copy / "templates" / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(shipped / "templates" / "Entities"))
-        if (entry.path().filename() != "Step.json") fs::create_symlink(fs::absolute(entry.path()), copy / "templates" / "Entities" / entry.path().filename());
+        if (entry.path().filename() != "Step.json")
+            fs::create_symlink(fs::absolute(entry.path()), copy / "templates" / "Entities" / entry.path().filename());
     std::ifstream in(shipped / "templates" / "Entities" / "Step.json");
     std::stringstream text;
     text << in.rdbuf();
@@ -60,8 +63,8 @@ TEST(ShippedContent, TheCheckNamesABandWhoseRevenueDoesNotPrintAsWritten) {
     const auto errors = CheckContent(library);
     int named = 0;
     for (const ContentError& e : errors)
-        if (e.field.find("configData[0].results[") != std::string::npos && e.message.find("-0.3000001") != std::string::npos &&
-            e.message.find("is -0.3;") != std::string::npos)
+        if (e.field.find("configData[0].results[") != std::string::npos &&
+            e.message.find("-0.3000001") != std::string::npos && e.message.find("is -0.3;") != std::string::npos)
             ++named;
     EXPECT_EQ(named, 1) << JoinErrors(errors);
 }

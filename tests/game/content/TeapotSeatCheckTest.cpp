@@ -27,8 +27,9 @@ void Write(const fs::path& file, const std::string& text) {
 // and the lid has two variants only.
 std::string TeapotTemplate() {
     auto part = [](const std::string& name, float y, float z) {
-        return R"({"name": ")" + name + R"(", "active": false, "transform": {"position": [0, )" + std::to_string(y) + ", " +
-               std::to_string(z) + R"(]}, "components": [{"type": "TeapotPart"}, {"type": "MeshFilter", "sharedMesh": "box"}],
+        return R"({"name": ")" + name + R"(", "active": false, "transform": {"position": [0, )" + std::to_string(y) +
+               ", " + std::to_string(z) +
+               R"(]}, "components": [{"type": "TeapotPart"}, {"type": "MeshFilter", "sharedMesh": "box"}],
                   "children": [{"name": "probe"}]})";
     };
     std::string parts;
@@ -39,7 +40,8 @@ std::string TeapotTemplate() {
     parts.pop_back();
     return R"({"name": "Pot", "root": {"name": "Pot", "children": [
         {"name": "hushen", "components": [{"type": "MeshFilter", "sharedMesh": "box"}, {"type": "MeshCollider", "sharedMesh": "box"}]},
-        )" + parts + "]}}";
+        )" +
+           parts + "]}}";
 }
 
 TEST(TeapotSeatCheck, NamesAPartThatMissesTheBodyAndAPartShortOfVariants) {

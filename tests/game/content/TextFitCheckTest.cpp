@@ -29,8 +29,9 @@ TEST_F(TextFitCheckTest, OurContentFitsInBothLanguages) {
     const auto texts = Kilnvale::MeasureContentTexts(library, errors);
     EXPECT_TRUE(errors.empty()) << engine::JoinErrors(errors);
     for (const MeasuredText& m : texts)
-        EXPECT_TRUE(m.Fits()) << m.file << " " << m.objectPath << " " << m.language << " \"" << m.text << "\" needs " << m.neededWidth
-                              << " x " << m.neededHeight << ", has " << m.boxWidth << " x " << m.boxHeight;
+        EXPECT_TRUE(m.Fits()) << m.file << " " << m.objectPath << " " << m.language << " \"" << m.text << "\" needs "
+                              << m.neededWidth << " x " << m.neededHeight << ", has " << m.boxWidth << " x "
+                              << m.boxHeight;
 
     // Texts the game writes are measured too: every selector title, every piece name and amount.
     struct Expect {
@@ -49,7 +50,8 @@ TEST_F(TextFitCheckTest, OurContentFitsInBothLanguages) {
     };
     for (const Expect& e : written) {
         const auto at = Of(texts, e.path);
-        EXPECT_TRUE(std::any_of(at.begin(), at.end(), [&](const MeasuredText& m) { return m.language == e.language && m.text == e.text; }))
+        EXPECT_TRUE(std::any_of(at.begin(), at.end(),
+                                [&](const MeasuredText& m) { return m.language == e.language && m.text == e.text; }))
             << e.path << " never measured \"" << e.text << "\" in " << e.language;
     }
 }
@@ -64,7 +66,8 @@ TEST_F(TextFitCheckTest, NamesEveryTextThatOverflowsAndChineseWrittenOutsideTheD
     // The written label cannot follow the reader's language.
     EXPECT_EQ(errors[0].file, file);
     EXPECT_EQ(errors[0].objectPath, "Tight/Plaque/Written");
-    EXPECT_NE(errors[0].message.find("\"确定\" is Chinese outside the dictionary"), std::string::npos) << errors[0].message;
+    EXPECT_NE(errors[0].message.find("\"确定\" is Chinese outside the dictionary"), std::string::npos)
+        << errors[0].message;
 
     // The English text wraps to two lines of 40 in a 280 x 70 box; the Chinese one fits.
     EXPECT_EQ(errors[1].file, file);

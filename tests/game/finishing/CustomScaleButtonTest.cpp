@@ -43,8 +43,8 @@ TEST_F(CustomScaleButtonTest, GradesAreStrictAtBothThresholds) {
         float scale;
         int expected;
     };
-    const Case cases[] = {{1.0f, Result::low},  {0.8000001f, Result::low}, {0.8f, Result::mid}, {0.6000001f, Result::mid},
-                          {0.6f, Result::high}, {0.0f, Result::high}};
+    const Case cases[] = {{1.0f, Result::low},       {0.8000001f, Result::low}, {0.8f, Result::mid},
+                          {0.6000001f, Result::mid}, {0.6f, Result::high},      {0.0f, Result::high}};
     for (const Case& c : cases) {
         EXPECT_EQ(button->getScaleResult(c.scale), c.expected) << c.scale;
         results.clear();

@@ -11,9 +11,9 @@
 #include "framework/datatable/rows/DRUIForm.h"
 #include "framework/datatable/rows/DRUISound.h"
 #include "framework/runtime/DataComponents.h"
+#include "framework/runtime/EventComponent.h"
 #include "framework/runtime/ResourceComponent.h"
 #include "framework/runtime/SoundComponent.h"
-#include "framework/runtime/EventComponent.h"
 #include "game/GameTypes.h"
 #include "game/flow/StepEventArgs.h"
 #include "game/flow/StepManager.h"
@@ -37,11 +37,13 @@ FinishingWorld::FinishingWorld() {
     EXPECT_TRUE(tables.LoadDataTable<framework::DRSound>(ReadContent(table, "Sound")).Ok());
     EXPECT_TRUE(tables.LoadDataTable<framework::DRUISound>(ReadContent(table, "UISound")).Ok());
     const int dictionary = static_cast<int>(engine::ContentKind::Localization);
-    EXPECT_TRUE(Kilnvale::GameEntry::Localization->Texts().AddDictionary(ReadContent(dictionary, "Default"), "Default").Ok());
-    Kilnvale::GameEntry::Event->Subscribe(Kilnvale::StepEventArgs::EventId(), [this](void* sender, framework::GameEventArgs& e) {
-        auto& step = static_cast<Kilnvale::StepEventArgs&>(e);
-        reports_.push_back({sender, step.Percent, step.Done, step.GameOver});
-    });
+    EXPECT_TRUE(
+        Kilnvale::GameEntry::Localization->Texts().AddDictionary(ReadContent(dictionary, "Default"), "Default").Ok());
+    Kilnvale::GameEntry::Event->Subscribe(Kilnvale::StepEventArgs::EventId(),
+                                          [this](void* sender, framework::GameEventArgs& e) {
+                                              auto& step = static_cast<Kilnvale::StepEventArgs&>(e);
+                                              reports_.push_back({sender, step.Percent, step.Done, step.GameOver});
+                                          });
 }
 
 FinishingWorld::~FinishingWorld() {
@@ -52,7 +54,9 @@ FinishingWorld::~FinishingWorld() {
 
 std::string FinishingWorld::ReadContent(int kind, const std::string& name) const {
     std::string text, error;
-    EXPECT_TRUE(Kilnvale::GameEntry::Resource->Library().ReadText(static_cast<engine::ContentKind>(kind), name, text, error)) << error;
+    EXPECT_TRUE(
+        Kilnvale::GameEntry::Resource->Library().ReadText(static_cast<engine::ContentKind>(kind), name, text, error))
+        << error;
     return text;
 }
 

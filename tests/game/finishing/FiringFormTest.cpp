@@ -8,11 +8,11 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/finishing/FiringForm.h"
 #include "framework/runtime/DataComponents.h"
-#include "game/hud/GuideHand.h"
+#include "game/finishing/FiringForm.h"
 #include "game/finishing/StepFiring.h"
 #include "game/flow/StepManager.h"
+#include "game/hud/GuideHand.h"
 #include "tests/game/finishing/FinishingWorld.h"
 
 namespace finishing_testing {
@@ -84,7 +84,8 @@ TEST_F(FiringFormTest, StartCountsInAndTheRingStartsAfterFourPointTwoSeconds) {
     EXPECT_TRUE(Holds("kiln_fire"));
 
     ASSERT_TRUE(AdvanceUntil([&] { return Now() - start > 0.3f; }, 1.0f));
-    EXPECT_TRUE(TimingButton()->GetComponent<engine::Animation>()->isPlaying()) << "the ready animation runs from 0.2 s";
+    EXPECT_TRUE(TimingButton()->GetComponent<engine::Animation>()->isPlaying())
+        << "the ready animation runs from 0.2 s";
     Tap(TimingButton());
     EXPECT_FALSE(form->resultTip->activeSelf()) << "a tap during the count-in is ignored";
 

@@ -84,7 +84,9 @@ TEST_P(SettlementMoneyTest, WritesTenThousandsAndColoursTheRevenueBySign) {
     EXPECT_EQ(form->costText->text, m.costText);
     EXPECT_EQ(form->priceText->text, m.priceText);
     EXPECT_EQ(form->revenueText->text, m.revenueText);
-    const engine::Color expected = m.colour == Money::Add ? form->addColor : m.colour == Money::Zero ? form->zeroColor : form->decColor;
+    const engine::Color expected = m.colour == Money::Add    ? form->addColor
+                                   : m.colour == Money::Zero ? form->zeroColor
+                                                             : form->decColor;
     EXPECT_EQ(form->revenueText->color, expected);
 }
 
@@ -93,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, SettlementMoneyTest,
                                            Money{5.0f, 5.0f, "5万", "5万", "0万", Money::Zero},
                                            Money{12.5f, 10.0f, "12.5万", "10万", "-2.5万", Money::Dec},
                                            Money{0.1f, 0.3f, "0.1万", "0.3万", "0.2万", Money::Add},
-                                           Money{12000000.0f, 35000000.0f, "1.2E+07万", "3.5E+07万", "23000000万", Money::Add}));
+                                           Money{12000000.0f, 35000000.0f, "1.2E+07万", "3.5E+07万", "23000000万",
+                                                 Money::Add}));
 
 TEST_F(SettlementFormTest, ThreeColoursAreDistinctInTheScene) {
     SettlementForm* form = Show();
@@ -135,8 +138,8 @@ struct Showcase {
     const char* name;
     std::optional<std::string> teapotName;
     std::optional<std::string> prefab;
-    const char* shownName;     // the label afterwards
-    const char* shownPiece;    // the child shown, or none
+    const char* shownName;   // the label afterwards
+    const char* shownPiece;  // the child shown, or none
     friend std::ostream& operator<<(std::ostream& out, const Showcase& s) { return out << s.name; }
 };
 

@@ -15,21 +15,23 @@ namespace {
 
 // A full-screen canvas with one centred button whose content listener plays the burst sound.
 engine::Json ButtonDocument(bool disableSound) {
-    return engine::Json::parse(R"({"name": "Panel", "layer": "UI",
+    return engine::Json::parse(
+        R"({"name": "Panel", "layer": "UI",
         "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
         "children": [{"name": "Button", "layer": "UI",
             "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [400, 200]},
             "components": [{"type": "Image"}, {"type": "CustomSound"},
                 {"type": "CustomButton", "disableSound": )" +
-                               std::string(disableSound ? "true" : "false") +
-                               R"(, "onClick": [{"target": {"ref": "Button"}, "method": "PlaySound", "arg": 30015}]}]}]})");
+        std::string(disableSound ? "true" : "false") +
+        R"(, "onClick": [{"target": {"ref": "Button"}, "method": "PlaySound", "arg": 30015}]}]}]})");
 }
 
 class SoundHelpersTest : public FinishingWorld {
 protected:
     engine::GameObject* Build(bool disableSound) {
-        framework::TemplateAsset asset{"Test/Button", engine::Json{{"name", "Button"}, {"root", ButtonDocument(disableSound)}}, ""};
+        framework::TemplateAsset asset{"Test/Button",
+                                       engine::Json{{"name", "Button"}, {"root", ButtonDocument(disableSound)}}, ""};
         std::unique_ptr<engine::GameObject> tree = Kilnvale::GameEntry::Resource->Instantiate(asset);
         EXPECT_NE(tree, nullptr);
         engine::GameObject* root = world_.TestScene().AddRoot(std::move(tree));
@@ -66,8 +68,10 @@ TEST_F(SoundHelpersTest, CustomSoundPlaysByIdAndAnUnknownIdDoesNothing) {
     object->AddComponent<Kilnvale::CustomSound>();
     auto& registry = engine::TypeRegistry::Instance();
     std::string error;
-    ASSERT_TRUE(registry.Invoke(*object, "PlaySound", engine::MethodArg{Kilnvale::Constant::Sound::aubow}, error)) << error;
-    ASSERT_TRUE(registry.Invoke(*object, "PlayUISound", engine::MethodArg{Kilnvale::Constant::UISound::aushow}, error)) << error;
+    ASSERT_TRUE(registry.Invoke(*object, "PlaySound", engine::MethodArg{Kilnvale::Constant::Sound::aubow}, error))
+        << error;
+    ASSERT_TRUE(registry.Invoke(*object, "PlayUISound", engine::MethodArg{Kilnvale::Constant::UISound::aushow}, error))
+        << error;
     EXPECT_TRUE(Holds("kiln_burst"));
     EXPECT_TRUE(Holds("ui_reward"));
 

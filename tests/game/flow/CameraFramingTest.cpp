@@ -61,7 +61,9 @@ engine::GameObject* FindInScenes(engine::Engine& engine, const std::string& root
     return nullptr;
 }
 
-engine::GameObject* TeapotObject() { return GameEntry::Step && GameEntry::Step->teapot ? GameEntry::Step->teapot->gameObject() : nullptr; }
+engine::GameObject* TeapotObject() {
+    return GameEntry::Step && GameEntry::Step->teapot ? GameEntry::Step->teapot->gameObject() : nullptr;
+}
 
 bool LoadedFirst(const char* sceneName) {
     return GameEntry::Scene && !GameEntry::Scene->GetLoadedSceneAssetNames().empty() &&
@@ -111,7 +113,8 @@ const Stop kStops[] = {
     {"StepFlat", [](GameWorld& g) { return ToStep(g, 0); }, [](GameWorld&) { return StepObject("Objects/clod"); }},
     {"StepDeform", [](GameWorld& g) { return ToStep(g, 1); },
      [](GameWorld&) { return GameEntry::Step->GetPottery() ? GameEntry::Step->GetPottery()->gameObject() : nullptr; }},
-    {"StepHole", [](GameWorld& g) { return ToStep(g, 2); }, [](GameWorld&) { return GameEntry::Step->teapot->Hushen(); }},
+    {"StepHole", [](GameWorld& g) { return ToStep(g, 2); },
+     [](GameWorld&) { return GameEntry::Step->teapot->Hushen(); }},
     {"StepComp", [](GameWorld& g) { return ToStep(g, 3); }, [](GameWorld&) { return TeapotObject(); }},
     {"StepSeal", [](GameWorld& g) { return ToStep(g, 4); }, [](GameWorld&) { return GameEntry::Step->teapot->Hudi(); }},
     {"Kiln",
@@ -146,10 +149,10 @@ TEST_P(CameraFramingTest, EveryDrawingCameraSeesTheWholeSubject) {
     for (engine::Camera* camera : cameras)
         for (const engine::Vec3& corner : corners) {
             const engine::Vec3 v = camera->WorldToViewportPoint(corner);
-            const bool inside = v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f && v.z > camera->nearClipPlane &&
-                                v.z < camera->farClipPlane;
-            EXPECT_TRUE(inside) << camera->gameObject()->name() << " does not see all of " << subject->name() << ": a corner lands at ("
-                                << v.x << ", " << v.y << ") at depth " << v.z;
+            const bool inside = v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f &&
+                                v.z > camera->nearClipPlane && v.z < camera->farClipPlane;
+            EXPECT_TRUE(inside) << camera->gameObject()->name() << " does not see all of " << subject->name()
+                                << ": a corner lands at (" << v.x << ", " << v.y << ") at depth " << v.z;
             if (!inside) break;
         }
 }

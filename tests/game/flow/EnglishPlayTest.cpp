@@ -72,7 +72,8 @@ protected:
                     ASSERT_NE(english, nullptr) << where << ": " << path << " has no English text for " << label->key;
                     EXPECT_EQ(text->text, *english) << where << ": " << path;
                 } else if (HasChinese(text->text)) {
-                    EXPECT_TRUE(englishValues.count(text->text)) << where << ": " << path << " shows \"" << text->text << "\"";
+                    EXPECT_TRUE(englishValues.count(text->text))
+                        << where << ": " << path << " shows \"" << text->text << "\"";
                 }
             }
     }
@@ -83,7 +84,9 @@ protected:
         return roots;
     }
     void NextStep(const std::string& state) {
-        ASSERT_TRUE(game.AdvanceUntil([] { return MainForm::GetInstance() && MainForm::GetInstance()->CanNext(); }, 6.0f)) << state;
+        ASSERT_TRUE(
+            game.AdvanceUntil([] { return MainForm::GetInstance() && MainForm::GetInstance()->CanNext(); }, 6.0f))
+            << state;
         MainForm::GetInstance()->Submit();
         ASSERT_TRUE(game.AdvanceUntil([&] { return game.CurrentGameState() == state; }, 2.0f)) << state;
         // The kiln takes no operation delay.

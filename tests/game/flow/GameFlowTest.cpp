@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/MeshFilter.h"
+#include "framework/runtime/DataComponents.h"
 #include "framework/runtime/FsmComponent.h"
 #include "framework/runtime/SceneComponent.h"
 #include "framework/runtime/UIComponent.h"
@@ -12,7 +13,6 @@
 #include "game/flow/StepManager.h"
 #include "game/hud/MainForm.h"
 #include "game/hud/MenuForm.h"
-#include "framework/runtime/DataComponents.h"
 #include "game/publisher/RealNameForm.h"
 #include "game/shaping/Pottery.h"
 #include "game/teapot/DigHole.h"
@@ -86,9 +86,12 @@ TEST_F(GameFlowTest, AWholeGameWalksEveryStepToTheRestart) {
     FinishStep(100, true, "FiringState");
 
     // Into the kiln: its own scene after 4 s; the game, its HUD and machine carry on.
-    ASSERT_TRUE(game.AdvanceUntil([] { return GameEntry::Scene && !GameEntry::Scene->GetLoadedSceneAssetNames().empty() &&
-                                              GameEntry::Scene->GetLoadedSceneAssetNames().front() == "Kiln"; },
-                                  8.0f));
+    ASSERT_TRUE(game.AdvanceUntil(
+        [] {
+            return GameEntry::Scene && !GameEntry::Scene->GetLoadedSceneAssetNames().empty() &&
+                   GameEntry::Scene->GetLoadedSceneAssetNames().front() == "Kiln";
+        },
+        8.0f));
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.CurrentProcedure() == "ProcedureMain"; }, 2.0f));
     EXPECT_EQ(game.CurrentGameState(), "FiringState");
     EXPECT_EQ(OpenFormsNamed("UI/MainForm"), 1) << "re-entering the main procedure opens no second HUD";
@@ -100,15 +103,20 @@ TEST_F(GameFlowTest, AWholeGameWalksEveryStepToTheRestart) {
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.CurrentGameState() == "SettlementState"; }, 2.0f));
     EXPECT_EQ(step->levelResultConfig->result, TeapotResult::FeiPin);
     EXPECT_FALSE(MainForm::GetInstance()->CanNext()) << "the last step shows no next button";
-    ASSERT_TRUE(game.AdvanceUntil([] { return !GameEntry::Scene->GetLoadedSceneAssetNames().empty() &&
-                                              GameEntry::Scene->GetLoadedSceneAssetNames().front() == "Settlement"; },
-                                  3.0f));
+    ASSERT_TRUE(game.AdvanceUntil(
+        [] {
+            return !GameEntry::Scene->GetLoadedSceneAssetNames().empty() &&
+                   GameEntry::Scene->GetLoadedSceneAssetNames().front() == "Settlement";
+        },
+        3.0f));
     game.FireStep(100, true, false);
     game.Advance(5);
     EXPECT_FALSE(ApplicationRestart::Requested()) << "only the game-over flag ends the settlement";
     game.FireStep(100, true, true);
     ASSERT_TRUE(game.AdvanceUntil([] { return ApplicationRestart::Requested(); }, 1.0f));
-    EXPECT_EQ(GameEntry::Fsm->Manager().GetFsm<CommonGame>("pottery")->CurrentStateName().find("SettlementState") != std::string::npos, true);
+    EXPECT_EQ(GameEntry::Fsm->Manager().GetFsm<CommonGame>("pottery")->CurrentStateName().find("SettlementState") !=
+                  std::string::npos,
+              true);
 }
 
 // A scene the table does not know once left the game waiting in the scene change for good.
@@ -136,7 +144,8 @@ TEST(GameFlowWithServicesTest, RealNameLeftForLaterIsAskedAgainAtTheNextStart) {
     realNameForm()->OnLaterButtonClick();
     ASSERT_TRUE(game.AdvanceUntil([&] { return realNameForm() == nullptr; }, 2.0f));
     OpenMenu()->OnStartButtonClick();
-    ASSERT_TRUE(game.AdvanceUntil([&] { return realNameForm() != nullptr; }, 2.0f)) << "the window was not offered again";
+    ASSERT_TRUE(game.AdvanceUntil([&] { return realNameForm() != nullptr; }, 2.0f))
+        << "the window was not offered again";
     EXPECT_EQ(OpenFormsNamed("UI/MessageForm"), 1);
     realNameForm()->OnAdultButtonClick();
     game.Advance(3);
@@ -165,7 +174,8 @@ TEST(GameLevelTest, EachLevelShowsTheTeapotItNames) {
         levels = GameEntry::Step->LevelCount();
         for (int i = 0; i < level; ++i) OpenMenu()->SwitchLevel();
         ASSERT_TRUE(game.StartGame());
-        ASSERT_TRUE(game.AdvanceUntil([] { return GameEntry::Step->teapot.Get() != nullptr; }, 2.0f)) << "level " << level;
+        ASSERT_TRUE(game.AdvanceUntil([] { return GameEntry::Step->teapot.Get() != nullptr; }, 2.0f))
+            << "level " << level;
         EXPECT_EQ(GameEntry::Step->teapot->Id(), GameEntry::Step->levelConfig->teapotType) << "level " << level;
     }
     EXPECT_GE(levels, 3);

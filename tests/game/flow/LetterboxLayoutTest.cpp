@@ -34,7 +34,8 @@ engine::Rect OnWindow(engine::GameObject& object, const engine::ScreenView& view
 }
 
 bool Inside(const engine::Rect& r, const engine::ScreenView& v) {
-    return r.x >= v.x - 0.5f && r.y >= v.y - 0.5f && r.xMax() <= v.x + v.width + 0.5f && r.yMax() <= v.y + v.height + 0.5f;
+    return r.x >= v.x - 0.5f && r.y >= v.y - 0.5f && r.xMax() <= v.x + v.width + 0.5f &&
+           r.yMax() <= v.y + v.height + 0.5f;
 }
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -45,11 +46,13 @@ engine::GameObject* Find(GameWorld& game, const std::string& path) {
     for (engine::Scene* scene : game.Engine().Scenes().Scenes())
         for (auto& root : scene->roots())
             if (root->name() == path.substr(0, path.find('/')))
-                if (engine::Transform* t = root->transform()->Find(path.substr(path.find('/') + 1))) return t->gameObject();
+                if (engine::Transform* t = root->transform()->Find(path.substr(path.find('/') + 1)))
+                    return t->gameObject();
     if (GameEntry::UI)
         for (auto* form : GameEntry::UI->GetAllLoadedUIForms())
             if (form->gameObject()->name() == path.substr(0, path.find('/')))
-                if (engine::Transform* t = form->transform()->Find(path.substr(path.find('/') + 1))) return t->gameObject();
+                if (engine::Transform* t = form->transform()->Find(path.substr(path.find('/') + 1)))
+                    return t->gameObject();
     return nullptr;
 }
 
@@ -63,8 +66,9 @@ protected:
             engine::GameObject* object = Find(game, path);
             ASSERT_NE(object, nullptr) << where << ": no " << path;
             rects.push_back(OnWindow(*object, w.screen));
-            EXPECT_TRUE(Inside(rects.back(), w.screen)) << where << ": " << path << " leaves the screen at " << rects.back().x << ","
-                                                        << rects.back().y << " " << rects.back().width << "x" << rects.back().height;
+            EXPECT_TRUE(Inside(rects.back(), w.screen))
+                << where << ": " << path << " leaves the screen at " << rects.back().x << "," << rects.back().y << " "
+                << rects.back().width << "x" << rects.back().height;
         }
         for (std::size_t i = 0; i < rects.size(); ++i)
             for (std::size_t j = i + 1; j < rects.size(); ++j)
@@ -83,8 +87,10 @@ protected:
 
 TEST_P(LetterboxLayoutTest, MenuWheelAndSettlementStayWholeInsideTheScreen) {
     game.Engine().SetScreenSize(GetParam().width, GetParam().height);
-    ASSERT_TRUE(game.AdvanceUntil([] { return GameEntry::UI && GameEntry::UI->GetUIForm("UI/MenuForm") && GameEntry::Step; }, 5.0f));
-    ExpectWholeAndApart({"MenuForm/Title", "MenuForm/StartButton", "MenuForm/LevelCard", "MenuForm/QuitButton"}, "menu");
+    ASSERT_TRUE(game.AdvanceUntil(
+        [] { return GameEntry::UI && GameEntry::UI->GetUIForm("UI/MenuForm") && GameEntry::Step; }, 5.0f));
+    ExpectWholeAndApart({"MenuForm/Title", "MenuForm/StartButton", "MenuForm/LevelCard", "MenuForm/QuitButton"},
+                        "menu");
 
     dynamic_cast<MenuForm*>(GameEntry::UI->GetUIForm("UI/MenuForm"))->OnStartButtonClick();
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.CurrentGameState() == "FlatState"; }, 5.0f));
@@ -98,18 +104,24 @@ TEST_P(LetterboxLayoutTest, MenuWheelAndSettlementStayWholeInsideTheScreen) {
     FinishStep(100, true);
     FinishStep(100, true);
     FinishStep(100, true);
-    ASSERT_TRUE(game.AdvanceUntil([&] { return game.CurrentGameState() == "FiringState" && !GameEntry::Step->currStepName.empty(); }, 8.0f));
+    ASSERT_TRUE(game.AdvanceUntil(
+        [&] { return game.CurrentGameState() == "FiringState" && !GameEntry::Step->currStepName.empty(); }, 8.0f));
     game.AdvanceSeconds(5.0f);
     game.FireStep(100, true);
-    ASSERT_TRUE(game.AdvanceUntil([&] { return Find(game, "SettlementCanvas/Layout/ContinueButton") != nullptr; }, 6.0f));
+    ASSERT_TRUE(
+        game.AdvanceUntil([&] { return Find(game, "SettlementCanvas/Layout/ContinueButton") != nullptr; }, 6.0f));
     game.AdvanceSeconds(1.5f);
-    ExpectWholeAndApart({"SettlementCanvas/Layout/Title", "SettlementCanvas/Layout/Ledger", "SettlementCanvas/Layout/ContinueButton"},
-                        "settlement");
+    ExpectWholeAndApart(
+        {"SettlementCanvas/Layout/Title", "SettlementCanvas/Layout/Ledger", "SettlementCanvas/Layout/ContinueButton"},
+        "settlement");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LetterboxLayoutTest,
-                         ::testing::Values(WindowSize{540, 960, {0, 0, 540, 960}}, WindowSize{900, 700, {253, 0, 394, 700}},
+                         ::testing::Values(WindowSize{540, 960, {0, 0, 540, 960}},
+                                           WindowSize{900, 700, {253, 0, 394, 700}},
                                            WindowSize{1280, 1024, {352, 0, 576, 1024}}),
-                         [](const auto& size) { return std::to_string(size.param.width) + "x" + std::to_string(size.param.height); });
+                         [](const auto& size) {
+                             return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "framework/core/ReferencePool.h"
 #include "game/flow/CommonUtility.h"
 #include "game/flow/LevelConfig.h"
 #include "game/flow/StepEventArgs.h"
-#include "engine/render/Camera.h"
 #include "tests/support/TestWorld.h"
 
 using namespace Kilnvale;
@@ -68,12 +68,15 @@ LevelResultConfig Band(TeapotResult r, float from, float to) {
 
 TEST(LevelConfigTest, BandsAreInclusiveAndTheEarlierBandWinsAShareBoundary) {
     LevelConfig level;
-    level.results = {Band(TeapotResult::FeiPin, -1, -1), Band(TeapotResult::PuTong, 0, 60), Band(TeapotResult::JingPin, 60, 80),
-                     Band(TeapotResult::ChuanQi, 81, 100)};
+    level.results = {Band(TeapotResult::FeiPin, -1, -1), Band(TeapotResult::PuTong, 0, 60),
+                     Band(TeapotResult::JingPin, 60, 80), Band(TeapotResult::ChuanQi, 81, 100)};
     const struct {
         float percent;
         TeapotResult expected;
-    } cases[] = {{0, TeapotResult::PuTong}, {60, TeapotResult::PuTong}, {61, TeapotResult::JingPin}, {80, TeapotResult::JingPin},
+    } cases[] = {{0, TeapotResult::PuTong},
+                 {60, TeapotResult::PuTong},
+                 {61, TeapotResult::JingPin},
+                 {80, TeapotResult::JingPin},
                  {100, TeapotResult::ChuanQi}};
     for (const auto& c : cases) {
         const auto* band = level.GetResultByPercent(c.percent);

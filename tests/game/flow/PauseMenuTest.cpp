@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"
 #include "framework/runtime/SoundComponent.h"
 #include "framework/runtime/UIComponent.h"
@@ -16,7 +17,6 @@
 #include "game/hud/PauseForm.h"
 #include "game/shaping/Clod.h"
 #include "game/shaping/ClodTool.h"
-#include "engine/render/Camera.h"
 #include "tests/game/support/GameWorld.h"
 
 namespace Kilnvale {
@@ -70,7 +70,8 @@ TEST_F(PauseMenuTest, APausedFiringWaitsTenSecondsAndIsStillGoodAfterwards) {
     EXPECT_FALSE(GamePause::IsPaused());
     engine::PointerEventData tap;
     ring->OnPointerDown(tap);
-    EXPECT_NE(GameEntry::Step->levelResultConfig->result, TeapotResult::FeiPin) << "a quick tap after the pause spoiled the piece";
+    EXPECT_NE(GameEntry::Step->levelResultConfig->result, TeapotResult::FeiPin)
+        << "a quick tap after the pause spoiled the piece";
 }
 
 TEST_F(PauseMenuTest, TheWorldBehindThePauseTakesNoTouch) {

@@ -45,7 +45,8 @@ TEST(FirstGameGuide, AFirstGameShowsWhereToHoldUntilThePlayerDidItAndASecondGame
         engine::Vec2 at;
         ASSERT_TRUE(ScreenPoint::OfWorld(first.clod->transform()->TransformPoint({0.0f, 0.1f, 0.1f}), at));
         first.game->World().PointerDown(at.x, at.y);
-        ASSERT_TRUE(first.game->AdvanceUntil([&] { return first.clod->percent > 0; }, 2.0f)) << "holding where the hand shows did nothing";
+        ASSERT_TRUE(first.game->AdvanceUntil([&] { return first.clod->percent > 0; }, 2.0f))
+            << "holding where the hand shows did nothing";
         EXPECT_FALSE(first.HandOn("Flat")) << "the hand stays once the player has done it";
         first.game->World().PointerUp(at.x, at.y);
         first.game->Advance();

@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "framework/runtime/DataComponents.h"
+#include "game/flow/StepManager.h"
 #include "game/hud/DialogParams.h"
 #include "game/hud/LocalizedText.h"
 #include "game/hud/MainForm.h"
-#include "game/flow/StepManager.h"
 #include "game/hud/MenuForm.h"
 #include "game/hud/MessageData.h"
 #include "tests/game/hud/HudWorld.h"
@@ -44,12 +44,9 @@ TEST_F(FormContentTest, EveryFormOpensCleanlyWithAllItsTexts) {
     Kilnvale::DialogParams dialog;
     dialog.Mode = 3;
     const std::vector<std::pair<UIFormId, framework::UserData>> forms = {
-        {UIFormId::DialogForm, dialog},
-        {UIFormId::MenuForm, {}},
-        {UIFormId::SettingForm, {}},
-        {UIFormId::AboutForm, {}},
-        {UIFormId::MainForm, {}},
-        {UIFormId::MessageForm, Kilnvale::MessageData("t", "c")},
+        {UIFormId::DialogForm, dialog}, {UIFormId::MenuForm, {}},
+        {UIFormId::SettingForm, {}},    {UIFormId::AboutForm, {}},
+        {UIFormId::MainForm, {}},       {UIFormId::MessageForm, Kilnvale::MessageData("t", "c")},
     };
     ASSERT_NE(LoadStepManager(), nullptr);  // the menu names the levels' teapots
     auto& texts = Kilnvale::GameEntry::Localization->Texts();
@@ -59,8 +56,7 @@ TEST_F(FormContentTest, EveryFormOpensCleanlyWithAllItsTexts) {
         framework::UIFormLogic* form = Open<framework::UIFormLogic>(id, data);
         ASSERT_NE(form, nullptr);
         world_.AdvanceSeconds(0.5f);
-        for (const auto& record : log.Records())
-            EXPECT_LT(record.level, engine::LogLevel::Warning) << record.message;
+        for (const auto& record : log.Records()) EXPECT_LT(record.level, engine::LogLevel::Warning) << record.message;
         for (const std::string& key : KeysOf(*form))
             for (auto language : {framework::Language::ChineseSimplified, framework::Language::English}) {
                 texts.SetLanguage(language);

@@ -25,7 +25,8 @@ protected:
     // Opens the form and advances until it is open and started; none when it did not open.
     template <class T>
     T* Open(Kilnvale::UIFormId id, framework::UserData userData = {}) {
-        const std::optional<int> serial = Kilnvale::GameEntry::UI->OpenUIForm(static_cast<int>(id), std::move(userData));
+        const std::optional<int> serial =
+            Kilnvale::GameEntry::UI->OpenUIForm(static_cast<int>(id), std::move(userData));
         if (!serial) return nullptr;
         for (int i = 0; i < 5 && !Kilnvale::GameEntry::UI->HasUIForm(*serial); ++i) world_.Advance();
         world_.Advance();  // the form's first frame: its Start runs

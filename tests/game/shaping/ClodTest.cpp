@@ -38,7 +38,9 @@ struct ClodTest : ::testing::Test {
         o->SetActive(true);
         return clod;
     }
-    static const std::vector<Vec3>& Vertices(Clod* c) { return c->GetComponent<engine::MeshFilter>()->sharedMesh->Vertices(); }
+    static const std::vector<Vec3>& Vertices(Clod* c) {
+        return c->GetComponent<engine::MeshFilter>()->sharedMesh->Vertices();
+    }
 };
 
 TEST_F(ClodTest, ZCenterIsHalfTheDepthOfABoxThatHoldsTheOrigin) {
@@ -78,7 +80,7 @@ TEST_F(ClodTest, StrikesAreClippedToTheLumpsEnds) {
     Clod* clod = MakeClod(LumpMesh(-0.2f, 0.2f, 0.0f, 0.4f), {0.01f, 0.02f, 0.03f});
     clod->Flat({-0.21f, 0.0f, 0.0f});  // zone starts left of the lump
     EXPECT_EQ(clod->AreaFlatCounts()[0], 1);
-    clod->Flat({0.21f, 0.0f, 0.0f});   // zone ends past the right end
+    clod->Flat({0.21f, 0.0f, 0.0f});  // zone ends past the right end
     EXPECT_EQ(clod->AreaFlatCounts()[99], 1);
     EXPECT_EQ(clod->AreaFlatCounts()[90], 0);
 }
@@ -88,8 +90,8 @@ TEST_F(ClodTest, AStrikeFarOffTheLumpOrAtNoPlaceChangesNothing) {
     Clod* clod = MakeClod(LumpMesh(-0.2f, 0.2f, 0.0f, 0.4f), {0.01f, 0.02f, 0.03f});
     const std::vector<Vec3> before = Vertices(clod);
     const float inf = std::numeric_limits<float>::infinity();
-    for (float x : {std::numeric_limits<float>::quiet_NaN(), inf, -inf, 1e30f, -1e30f, std::numeric_limits<float>::max(),
-                    0.5f, -0.5f}) {
+    for (float x : {std::numeric_limits<float>::quiet_NaN(), inf, -inf, 1e30f, -1e30f,
+                    std::numeric_limits<float>::max(), 0.5f, -0.5f}) {
         clod->Flat({x, 0.0f, 0.0f});
         EXPECT_EQ(clod->percent, 0) << x;
     }
@@ -102,7 +104,8 @@ TEST_F(ClodTest, TheNthStrikeSpreadsByTheNthValueAndLowersOntoTheFloor) {
     // Box: z 0 .. 0.35 (zCenter 0.175), widened by 0.06 each way; floor at y 0 + 0.05.
     const auto nearMiddle = [&](float zWanted) {
         for (const Vec3& v : Vertices(clod))
-            if (std::abs(v.x) < 1e-4f && std::abs(v.z - zWanted) < 0.2f && (v.z > 0.175f) == (zWanted > 0.175f)) return v;
+            if (std::abs(v.x) < 1e-4f && std::abs(v.z - zWanted) < 0.2f && (v.z > 0.175f) == (zWanted > 0.175f))
+                return v;
         return Vec3(99.0f);
     };
     const float fronts[] = {0.36f, 0.38f, 0.41f}, backs[] = {0.04f, 0.02f, -0.01f}, heights[] = {0.2f, 0.1f, 0.05f};

@@ -7,10 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/Transform.h"
+#include "framework/runtime/UIComponent.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepManager.h"
 #include "game/hud/MenuForm.h"
-#include "framework/runtime/UIComponent.h"
 #include "game/shaping/Clod.h"
 #include "game/shaping/ClodTool.h"
 #include "tests/game/support/GameWorld.h"
@@ -27,7 +27,9 @@ protected:
     std::vector<Vec3> before;
 
     void SetUp() override {
-        auto menu = [] { return GameEntry::UI ? dynamic_cast<MenuForm*>(GameEntry::UI->GetUIForm("UI/MenuForm")) : nullptr; };
+        auto menu = [] {
+            return GameEntry::UI ? dynamic_cast<MenuForm*>(GameEntry::UI->GetUIForm("UI/MenuForm")) : nullptr;
+        };
         ASSERT_TRUE(game.AdvanceUntil([&] { return menu() && GameEntry::Step; }, 5.0f));
         menu()->OnStartButtonClick();
         ASSERT_TRUE(game.AdvanceUntil([] { return GameEntry::Step->Opration; }, 5.0f));

@@ -71,7 +71,8 @@ TEST_F(MeshProbesTest, SamplesBothOutlinesOfACylinderAndSaves) {
 
 TEST_F(MeshProbesTest, TheTeapotAuthoringTemplateReproducesTheBuiltInSet) {
     engine::ContentLibrary library;
-    const ProbeAuthoringResult result = AuthorProbesFromTemplate(world.Engine(), library, "ProbeAuthoring/Teapot", root.string());
+    const ProbeAuthoringResult result =
+        AuthorProbesFromTemplate(world.Engine(), library, "ProbeAuthoring/Teapot", root.string());
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.path, root.string() + "/MeshProbes/teapot.json");
     EXPECT_EQ(SaveManager::SavePath, root.string() + "/");  // restored
@@ -92,7 +93,8 @@ TEST_F(MeshProbesTest, TheTeapotAuthoringTemplateReproducesTheBuiltInSet) {
 
 TEST_F(MeshProbesTest, AMissingTemplateIsReported) {
     engine::ContentLibrary library;
-    const ProbeAuthoringResult missing = AuthorProbesFromTemplate(world.Engine(), library, "NoSuchTemplate", root.string());
+    const ProbeAuthoringResult missing =
+        AuthorProbesFromTemplate(world.Engine(), library, "NoSuchTemplate", root.string());
     EXPECT_FALSE(missing.ok);
     EXPECT_NE(missing.error.find("NoSuchTemplate"), std::string::npos);
     EXPECT_FALSE(fs::exists(root));

@@ -59,7 +59,8 @@ TEST_F(PotteryTest, NormalRebuildMergesEverySeam) {
             }
     // Texture seam: first and last column agree in every ring.
     for (int L = 0; L < layers; ++L)
-        for (int ring : {0, S}) ExpectSameVector(NormalAt(ring2 * L + ring), NormalAt(ring2 * L + ring + S - 2), "texture seam");
+        for (int ring : {0, S})
+            ExpectSameVector(NormalAt(ring2 * L + ring), NormalAt(ring2 * L + ring + S - 2), "texture seam");
     // Rim vertices take the merged normal of the wall top they sit on.
     const int rim = ring2 * layers, top = ring2 * (layers - 1);
     for (int k = 0; k < S / 2; ++k) {

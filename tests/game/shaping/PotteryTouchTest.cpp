@@ -23,7 +23,8 @@ struct PotteryTouchTest : ::testing::Test {
 
     // Radius of the outer wall at ring `row`, column 0.
     float OuterRadiusAt(int row) const {
-        const Vec3 p = rig.pottery->GetMesh()->Vertices()[static_cast<std::size_t>(2 * rig.pottery->GetSideCount() * row)];
+        const Vec3 p =
+            rig.pottery->GetMesh()->Vertices()[static_cast<std::size_t>(2 * rig.pottery->GetSideCount() * row)];
         return std::sqrt(p.x * p.x + p.z * p.z);
     }
     float ScaleY() const { return rig.pottery->transform()->localScale().y; }
@@ -113,7 +114,8 @@ TEST_F(PotteryTouchTest, NormalsRefreshAtMostEveryQuarterSecondAfterAWallChange)
     EXPECT_FALSE(rig.pottery->NormalsStale());
     std::vector<Vec3> smoothed = rig.pottery->GetMesh()->Normals();
     for (int frame = 1; frame <= 6; ++frame) {
-        const Vec2 p = rig.ScreenPointOnWall(0.05f, L::kBaseY + 0.1f) + Vec2(30.0f + static_cast<float>(frame % 2), 0.0f);
+        const Vec2 p =
+            rig.ScreenPointOnWall(0.05f, L::kBaseY + 0.1f) + Vec2(30.0f + static_cast<float>(frame % 2), 0.0f);
         world.PointerMove(p.x, p.y);
         world.Advance(1, dt);
         const bool refreshed = frame % 2 == 0;

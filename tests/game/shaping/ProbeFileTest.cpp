@@ -114,11 +114,15 @@ TEST_F(ProbeFileTest, BrokenFilesAreReportedByMember) {
         {"[]", "JSON object"},
         {R"({"leftProbes": [], "rightProbes": []})", "\"name\""},
         {R"({"name": "a", "rightProbes": []})", "\"leftProbes\""},
-        {R"({"name": "a", "leftProbes": [{"x": 1, "y": 2}], "rightProbes": []})", "\"leftProbes\"[0] needs a number \"z\""},
+        {R"({"name": "a", "leftProbes": [{"x": 1, "y": 2}], "rightProbes": []})",
+         "\"leftProbes\"[0] needs a number \"z\""},
         // Once read as infinity, through an undefined conversion.
-        {R"({"name": "a", "leftProbes": [], "rightProbes": [{"x": 1e39, "y": 2, "z": 0}]})", "\"rightProbes\"[0] needs a number \"x\""},
-        {R"({"name": "a", "leftProbes": [{"x": 1, "y": -1e300, "z": 0}], "rightProbes": []})", "\"leftProbes\"[0] needs a number \"y\""},
-        {R"({"name": "a", "leftProbes": [{"x": 1, "y": 2, "z": null}], "rightProbes": []})", "\"leftProbes\"[0] needs a number \"z\""},
+        {R"({"name": "a", "leftProbes": [], "rightProbes": [{"x": 1e39, "y": 2, "z": 0}]})",
+         "\"rightProbes\"[0] needs a number \"x\""},
+        {R"({"name": "a", "leftProbes": [{"x": 1, "y": -1e300, "z": 0}], "rightProbes": []})",
+         "\"leftProbes\"[0] needs a number \"y\""},
+        {R"({"name": "a", "leftProbes": [{"x": 1, "y": 2, "z": null}], "rightProbes": []})",
+         "\"leftProbes\"[0] needs a number \"z\""},
     };
     for (const auto& c : cases) {
         const auto r = ProbeData::FromJson(c.text, out);

@@ -23,8 +23,10 @@ TEST(ProbeSetCheck, TheShippedProbeFilesPass) {
 TEST(ProbeSetCheck, ReportsFilesThatAreNoProbeSetOrAreMisnamed) {
     const fs::path root = fs::temp_directory_path() / ("kilnvale_probecheck_" + std::to_string(::getpid()));
     fs::create_directories(root / "configs" / "MeshProbes");
-    std::ofstream(root / "configs" / "MeshProbes" / "good.json") << R"({"name":"good","leftProbes":[],"rightProbes":[]})";
-    std::ofstream(root / "configs" / "MeshProbes" / "other.json") << R"({"name":"good","leftProbes":[],"rightProbes":[]})";
+    std::ofstream(root / "configs" / "MeshProbes" / "good.json")
+        << R"({"name":"good","leftProbes":[],"rightProbes":[]})";
+    std::ofstream(root / "configs" / "MeshProbes" / "other.json")
+        << R"({"name":"good","leftProbes":[],"rightProbes":[]})";
     std::ofstream(root / "configs" / "MeshProbes" / "broken.json") << R"({"name":"broken","leftProbes":[{"x":1}]})";
     engine::ContentLibrary library(root.string());
     std::vector<engine::ContentError> errors;

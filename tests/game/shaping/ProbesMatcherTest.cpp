@@ -40,12 +40,11 @@ TEST_F(ProbesMatcherTest, LoadsTheBuiltInSetAtCreation) {
 
 TEST_F(ProbesMatcherTest, PercentIsTheMatchedShareRoundedUp) {
     UseLeftColumn();
-    const struct {
-        int covered, percent;
-    } cases[] = {{0, 0}, {1, 4}, {30, 97}, {31, 100}};
+    const struct { int covered, percent; } cases[] = {{0, 0}, {1, 4}, {30, 97}, {31, 100}};
     for (const auto& c : cases) {
         // A wall 0.02 out, covering the first `covered` probes.
-        engine::GameObject* wall = c.covered ? AddWall(world, -0.02f, -0.005f, 0.01f * static_cast<float>(c.covered) - 0.005f) : nullptr;
+        engine::GameObject* wall =
+            c.covered ? AddWall(world, -0.02f, -0.005f, 0.01f * static_cast<float>(c.covered) - 0.005f) : nullptr;
         matcher->UpdatePercent();
         EXPECT_EQ(matcher->LastPercent(), c.percent) << c.covered << " covered";
         EXPECT_EQ(stubs.TakePercents(), std::vector<int>{c.percent});

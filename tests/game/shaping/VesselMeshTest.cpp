@@ -7,9 +7,7 @@ namespace {
 
 TEST(VesselMesh, ColumnCountFollowsTheSinglePrecisionRunningSum) {
     // With a double-precision angle 40 would give 42 and 30 would give 31.
-    const struct {
-        int details, columns;
-    } cases[] = {{30, 32}, {40, 41}, {50, 51}, {60, 62}};
+    const struct { int details, columns; } cases[] = {{30, 32}, {40, 41}, {50, 51}, {60, 62}};
     for (const auto& c : cases) {
         EXPECT_EQ(VesselColumnCount(c.details), c.columns) << "details " << c.details;
         VesselShape shape;
@@ -54,7 +52,9 @@ TEST(VesselMesh, FacesPointOutOfTheWallInToTheHollowAndUpOnTheRim) {
     int outward = 0, inward = 0, up = 0, degenerate = 0;
     const int triangleCount = static_cast<int>(m.triangles.size() / 3);
     for (int t = 0; t < triangleCount; ++t) {
-        const auto v = [&](int k) { return m.vertices[static_cast<std::size_t>(m.triangles[static_cast<std::size_t>(3 * t + k)])]; };
+        const auto v = [&](int k) {
+            return m.vertices[static_cast<std::size_t>(m.triangles[static_cast<std::size_t>(3 * t + k)])];
+        };
         const engine::Vec3 n = glm::cross(v(1) - v(0), v(2) - v(0));
         const engine::Vec3 c = (v(0) + v(1) + v(2)) / 3.0f;
         if (glm::length(n) < 1e-5f) {

@@ -40,7 +40,9 @@ struct WallDeformerTest : ::testing::Test {
     }
     // Outer and inner vertex of column 3 at ring height `row` (0 .. 10), lower ring of a layer.
     int Outer(int row) const { return row < 10 ? 2 * mesh.sideCount * row + 6 : 2 * mesh.sideCount * 10 + 6; }
-    int Inner(int row) const { return row < 10 ? 2 * mesh.sideCount * row + mesh.sideCount + 6 : 2 * mesh.sideCount * 10 + 7; }
+    int Inner(int row) const {
+        return row < 10 ? 2 * mesh.sideCount * row + mesh.sideCount + 6 : 2 * mesh.sideCount * 10 + 7;
+    }
 };
 
 TEST_F(WallDeformerTest, FalloffIsACosineOverHalfABand) {

@@ -127,12 +127,8 @@ TEST(ExportTest, FileNamesComeFromTheNameAndDateWithNothingUnsafe) {
     struct Case {
         std::string name;
         std::string start;
-    } cases[] = {{"传世紫砂壶", "传世紫砂壶-"},
-                 {"../../etc/passwd", "etc-passwd-"},
-                 {"a/b\\c:d*e?", "a-b-c-d-e-"},
-                 {"", "kilnvale-piece-"},
-                 {"...", "kilnvale-piece-"},
-                 {"bad\xff\xfe utf8", "bad-utf8-"}};
+    } cases[] = {{"传世紫砂壶", "传世紫砂壶-"}, {"../../etc/passwd", "etc-passwd-"}, {"a/b\\c:d*e?", "a-b-c-d-e-"},
+                 {"", "kilnvale-piece-"},       {"...", "kilnvale-piece-"},          {"bad\xff\xfe utf8", "bad-utf8-"}};
     for (const Case& c : cases) {
         piece.name = c.name;
         const std::string file = PieceExporter::FileName(piece, ExportFormat::Stl);

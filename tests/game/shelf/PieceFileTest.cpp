@@ -27,7 +27,8 @@ TEST(PieceFileTest, RoundTripKeepsEveryFieldAndTheBodyBitForBit) {
     EXPECT_TRUE(back.starred);
     EXPECT_EQ(back.name, "传世紫砂壶");
     EXPECT_EQ(back.nameIn, p.nameIn);
-    EXPECT_EQ(std::tie(back.level, back.lid, back.handle, back.spout, back.firing), std::tie(p.level, p.lid, p.handle, p.spout, p.firing));
+    EXPECT_EQ(std::tie(back.level, back.lid, back.handle, back.spout, back.firing),
+              std::tie(p.level, p.lid, p.handle, p.spout, p.firing));
     EXPECT_EQ(back.seal, "seal_1");
     EXPECT_EQ(back.result, TeapotResult::JiPin);
     EXPECT_EQ(back.evaluate, TeapotEvaluate::XueZuan);
@@ -68,15 +69,23 @@ TEST(PieceFileTest, RefusesWhatItCannotReadAndSaysWhy) {
         {"no version", edited([](Json& j) { j.erase("version"); }), "'version' is missing"},
         {"path in the id", edited([](Json& j) { j["id"] = "../../home/x"; }), "is not letters, digits"},
         {"name of the wrong type", edited([](Json& j) { j["name"] = 12; }), "'name' has the wrong type"},
-        {"a name for readers that is no text", edited([](Json& j) { j["nameIn"]["English"] = 3; }), "'English' has the wrong type"},
-        {"names for readers that are a list", edited([](Json& j) { j["nameIn"] = Json::array({"x"}); }), "'nameIn' has the wrong type"},
+        {"a name for readers that is no text", edited([](Json& j) { j["nameIn"]["English"] = 3; }),
+         "'English' has the wrong type"},
+        {"names for readers that are a list", edited([](Json& j) { j["nameIn"] = Json::array({"x"}); }),
+         "'nameIn' has the wrong type"},
         {"unknown grade", edited([](Json& j) { j["result"] = "Priceless"; }), "'result' is not a grade"},
-        {"huge vertex count", edited([](Json& j) { j["body"]["vertexCount"] = 4000000000ull; }), "'vertexCount' is out of range"},
+        {"huge vertex count", edited([](Json& j) { j["body"]["vertexCount"] = 4000000000ull; }),
+         "'vertexCount' is out of range"},
         {"counts the data does not hold", edited([](Json& j) { j["body"]["vertexCount"] = 1000; }), "does not unpack"},
         {"data that is not base64", edited([](Json& j) { j["body"]["data"] = "@@@@"; }), "not base64"},
         {"a negative part", edited([](Json& j) { j["parts"]["bashou"] = -5; }), "'bashou' is out of range"},
-        {"a matrix of nine", edited([](Json& j) { j["shapes"][0]["matrix"] = Json::array({1, 2, 3, 4, 5, 6, 7, 8, 9}); }), "no usable matrix"},
-        {"too many shapes", edited([](Json& j) { j["shapes"] = Json(std::vector<Json>(PieceFile::kMaxShapes + 1, j["shapes"][0])); }), "more than"},
+        {"a matrix of nine", edited([](Json& j) {
+             j["shapes"][0]["matrix"] = Json::array({1, 2, 3, 4, 5, 6, 7, 8, 9});
+         }),
+         "no usable matrix"},
+        {"too many shapes",
+         edited([](Json& j) { j["shapes"] = Json(std::vector<Json>(PieceFile::kMaxShapes + 1, j["shapes"][0])); }),
+         "more than"},
         {"infinite cost", edited([](Json& j) { j["cost"] = 1e300; }), "'cost' is not a usable number"},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,9 @@
 // The shelf screen over the menu, with pieces kept by earlier games.
 #include <gtest/gtest.h>
 
+#include "framework/runtime/DataComponents.h"
 #include "framework/runtime/UIComponent.h"
 #include "framework/storage/MemoryDataFolder.h"
-#include "framework/runtime/DataComponents.h"
 #include "game/flow/GameEntry.h"
 #include "game/hud/DialogForm.h"
 #include "game/hud/MenuForm.h"

@@ -31,7 +31,8 @@ void PlayToTheSettlement(GameWorld& game) {
     Menu()->OnStartButtonClick();
     for (const char* next : {"DeformState", "DigHoleState", "CompState", "SealState", "FiringState"}) {
         ASSERT_TRUE(game.AdvanceUntil([] { return GameEntry::Step->Opration; }, 6.0f)) << next;
-        if (auto* dig = GameEntry::Step->CurrentStepRoot()->gameObject()->GetComponent<DigHole>()) dig->SetEnabled(false);
+        if (auto* dig = GameEntry::Step->CurrentStepRoot()->gameObject()->GetComponent<DigHole>())
+            dig->SetEnabled(false);
         // The wheel's percent chooses the band; done would force it to 100.
         const bool wheel = std::string(next) == "DigHoleState";
         game.FireStep(wheel ? 90 : 100, !wheel);
@@ -40,9 +41,13 @@ void PlayToTheSettlement(GameWorld& game) {
         game.Advance();
         ASSERT_EQ(game.CurrentGameState(), next);
     }
-    ASSERT_TRUE(game.AdvanceUntil([&] { return game.CurrentProcedure() == "ProcedureMain" &&
-                                              !GameEntry::Scene->GetLoadedSceneAssetNames().empty() &&
-                                              GameEntry::Scene->GetLoadedSceneAssetNames().front() == "Kiln"; }, 8.0f));
+    ASSERT_TRUE(game.AdvanceUntil(
+        [&] {
+            return game.CurrentProcedure() == "ProcedureMain" &&
+                   !GameEntry::Scene->GetLoadedSceneAssetNames().empty() &&
+                   GameEntry::Scene->GetLoadedSceneAssetNames().front() == "Kiln";
+        },
+        8.0f));
     game.FireStep(100, true);
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.CurrentGameState() == "SettlementState"; }, 3.0f));
 }
@@ -70,7 +75,8 @@ TEST(ShelfGameTest, EachFinishedGameAddsOnePieceWhoseBodyIsTheThrownOne) {
         EXPECT_EQ(piece.wheelPercent, 90);
         EXPECT_EQ(piece.result, GameEntry::Step->levelResultConfig->result);
         EXPECT_EQ(piece.name, *GameEntry::Step->levelResultConfig->showTeapotName);
-        EXPECT_EQ(piece.nameIn, GameEntry::Step->levelResultConfig->showTeapotNameIn) << "English readers get their name too";
+        EXPECT_EQ(piece.nameIn, GameEntry::Step->levelResultConfig->showTeapotNameIn)
+            << "English readers get their name too";
         EXPECT_TRUE(piece.nameIn.count("English"));
         // Every shape it names is there to draw, with the settlement's materials.
         const PieceModel model = PieceModel::Build(piece, GameEntry::Resource->Library());

@@ -9,8 +9,8 @@
 #include "framework/storage/DiskDataFolder.h"
 #include "game/shelf/PieceFile.h"
 #include "game/shelf/Shelf.h"
-#include "tests/support/TempFolder.h"
 #include "tests/game/shelf/ShelfFixtures.h"
+#include "tests/support/TempFolder.h"
 
 namespace Kilnvale {
 namespace {

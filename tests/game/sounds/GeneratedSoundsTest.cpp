@@ -40,7 +40,7 @@ int Step(const std::vector<std::int16_t>& s, std::size_t i) { return std::abs(s[
 
 struct Case {
     const char* name;
-    double seconds;      // as the game asks for it
+    double seconds;  // as the game asks for it
     bool loop;
     double levelWindow;  // loops: the level this long either side of the seam must match
 };

@@ -46,7 +46,9 @@ bool GameWorld::AdvanceUntil(const std::function<bool()>& condition, float maxSe
 
 bool GameWorld::StartGame() {
     using Kilnvale::GameEntry;
-    auto menu = [] { return GameEntry::UI ? dynamic_cast<Kilnvale::MenuForm*>(GameEntry::UI->GetUIForm("UI/MenuForm")) : nullptr; };
+    auto menu = [] {
+        return GameEntry::UI ? dynamic_cast<Kilnvale::MenuForm*>(GameEntry::UI->GetUIForm("UI/MenuForm")) : nullptr;
+    };
     if (!AdvanceUntil([&] { return menu() != nullptr; }, 5.0f)) return false;
     if (!AdvanceUntil([] { return GameEntry::Step != nullptr; }, 5.0f)) return false;
     menu()->OnStartButtonClick();
@@ -60,7 +62,8 @@ bool GameWorld::FinishStep(int percent, bool done) {
     if (state != "FiringState" && !AdvanceUntil([] { return GameEntry::Step->Opration; }, 5.0f)) return false;
     // The drill reports its own percent every frame; the walk stands in for it.
     if (state == "DigHoleState")
-        if (auto* dig = GameEntry::Step->CurrentStepRoot()->gameObject()->GetComponent<Kilnvale::DigHole>()) dig->SetEnabled(false);
+        if (auto* dig = GameEntry::Step->CurrentStepRoot()->gameObject()->GetComponent<Kilnvale::DigHole>())
+            dig->SetEnabled(false);
     FireStep(percent, done);
     if (!AdvanceUntil([&] { return CurrentGameState() != state; }, 3.0f)) return false;
     if (CurrentGameState() != "NextStepState") return true;

@@ -13,7 +13,7 @@ Kilnvale::StepManager* LoadShippedStepManager(TestWorld& world) {
     engine::Json document;
     std::string error;
     EXPECT_TRUE(Kilnvale::GameEntry::Resource->Library().ReadDocument(engine::ContentKind::Template, "Entities/Step",
-                                                                       document, error))
+                                                                      document, error))
         << error;
     framework::TemplateAsset asset{"Entities/Step", document, ""};
     std::unique_ptr<engine::GameObject> copy = Kilnvale::GameEntry::Resource->Instantiate(asset);

@@ -35,7 +35,9 @@ std::shared_ptr<engine::AnimationClip> StubClip(const std::string& name) {
 
 std::vector<std::shared_ptr<engine::Texture>> Icons(const std::string& prefix) {
     std::vector<std::shared_ptr<engine::Texture>> out;
-    for (int i = 0; i < 3; ++i) out.push_back(std::make_shared<engine::Texture>(prefix + std::to_string(i), 1, 1, std::vector<std::uint8_t>(4, 255)));
+    for (int i = 0; i < 3; ++i)
+        out.push_back(
+            std::make_shared<engine::Texture>(prefix + std::to_string(i), 1, 1, std::vector<std::uint8_t>(4, 255)));
     return out;
 }
 
@@ -47,7 +49,8 @@ engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
 
 AssemblyFormWorld::AssemblyFormWorld() {
     Kilnvale::RegisterGameTypes(engine::TypeRegistry::Instance());
-    framework_ = std::make_unique<framework::Framework>(world_.Engine(), framework::FrameworkOptions{KILNVALE_SOURCE_DIR "/content", ""});
+    framework_ = std::make_unique<framework::Framework>(
+        world_.Engine(), framework::FrameworkOptions{KILNVALE_SOURCE_DIR "/content", ""});
     // Only the statics: a live entry would load the step configuration a second later.
     entry_ = std::make_unique<engine::GameObject>("GameEntry");
     entry_->AddComponent<Kilnvale::GameEntry>()->InitBuiltinComponents();
@@ -62,18 +65,21 @@ AssemblyFormWorld::AssemblyFormWorld() {
 
     engine::Json document;
     std::string error;
-    EXPECT_TRUE(Kilnvale::GameEntry::Resource->Library().ReadDocument(engine::ContentKind::Template, "Entities/Step", document, error))
+    EXPECT_TRUE(Kilnvale::GameEntry::Resource->Library().ReadDocument(engine::ContentKind::Template, "Entities/Step",
+                                                                      document, error))
         << error;
-    std::unique_ptr<engine::GameObject> stepObject = Kilnvale::GameEntry::Resource->Instantiate(framework::TemplateAsset{"Entities/Step", document, ""});
+    std::unique_ptr<engine::GameObject> stepObject =
+        Kilnvale::GameEntry::Resource->Instantiate(framework::TemplateAsset{"Entities/Step", document, ""});
     if (stepObject) {
         step_ = stepObject->GetComponent<Kilnvale::StepManager>();
         world_.TestScene().AddRoot(std::move(stepObject));
     }
     Kilnvale::GameEntry::Step = step_;
-    Kilnvale::GameEntry::Event->Subscribe(Kilnvale::StepEventArgs::EventId(), [this](void*, framework::GameEventArgs& e) {
-        auto& args = static_cast<Kilnvale::StepEventArgs&>(e);
-        events_.emplace_back(args.Percent, args.Done);
-    });
+    Kilnvale::GameEntry::Event->Subscribe(Kilnvale::StepEventArgs::EventId(),
+                                          [this](void*, framework::GameEventArgs& e) {
+                                              auto& args = static_cast<Kilnvale::StepEventArgs&>(e);
+                                              events_.emplace_back(args.Percent, args.Done);
+                                          });
     BuildMainScene();
 }
 
@@ -96,8 +102,8 @@ void AssemblyFormWorld::BuildMainScene() {
     camera->AddComponent<engine::Camera>();
     cameraAnim_ = camera->AddComponent<engine::Animation>();
     cameraAnim_->playAutomatically = false;
-    for (const char* clip : {"stepgruop", "stepgruopclick", "stepgruop1", "stepgruop1click", "stepgruop2", "stepgruop2click",
-                             "stepgruop3", "stepseal", "stepseal2"})
+    for (const char* clip : {"stepgruop", "stepgruopclick", "stepgruop1", "stepgruop1click", "stepgruop2",
+                             "stepgruop2click", "stepgruop3", "stepseal", "stepseal2"})
         cameraAnim_->AddClip(StubClip(clip));
     main->AddRoot(std::move(camera));
 
@@ -132,7 +138,8 @@ void AssemblyFormWorld::BuildTeapot(engine::Scene& scene) {
     Child(Child(root.get(), "hudi"), "yinzhang1")->AddComponent<engine::MeshRenderer>();
     Child(root.get(), "decal");
     for (const char* part : {"hugaizi", "bashou", "huzui"})
-        for (int i = 0; i < 3; ++i) Child(root.get(), i == 0 ? part : part + std::to_string(i))->AddComponent<Kilnvale::TeapotPart>();
+        for (int i = 0; i < 3; ++i)
+            Child(root.get(), i == 0 ? part : part + std::to_string(i))->AddComponent<Kilnvale::TeapotPart>();
     scene.AddRoot(std::move(root));
     framework::UserData none;
     teapot_->OnInit(none);
@@ -158,8 +165,8 @@ int AssemblyFormWorld::Played(const std::string& soundAsset) {
 }
 
 std::string AssemblyFormWorld::CameraClip() const {
-    for (const char* clip : {"stepgruop", "stepgruopclick", "stepgruop1", "stepgruop1click", "stepgruop2", "stepgruop2click",
-                             "stepgruop3", "stepseal", "stepseal2"})
+    for (const char* clip : {"stepgruop", "stepgruopclick", "stepgruop1", "stepgruop1click", "stepgruop2",
+                             "stepgruop2click", "stepgruop3", "stepseal", "stepseal2"})
         if (cameraAnim_->IsPlaying(clip)) return clip;
     return "";
 }

@@ -9,7 +9,7 @@ class GameObject;
 namespace teapot_test {
 
 struct SurfacePoint {
-    float distance = 0.0f;     // from the point to the nearest triangle
+    float distance = 0.0f;      // from the point to the nearest triangle
     engine::Vec3 normal{0.0f};  // that triangle's front, unit length
 };
 

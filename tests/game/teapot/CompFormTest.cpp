@@ -22,7 +22,9 @@ protected:
         world_.AdvanceSeconds(1.05f);  // the row's opening slide
     }
 
-    CustomSelectorOption* Option(int i) const { return form_->selector->Options().at(static_cast<std::size_t>(i)).Get(); }
+    CustomSelectorOption* Option(int i) const {
+        return form_->selector->Options().at(static_cast<std::size_t>(i)).Get();
+    }
     TeapotPart* Variant(const std::string& part, int i) const { return teapot_->Parts().at(part).at(i); }
     // Selects and confirms option i, then lets the row slide back in.
     void Choose(int i) {

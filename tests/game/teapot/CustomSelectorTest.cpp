@@ -12,7 +12,9 @@ namespace {
 
 std::vector<std::shared_ptr<engine::Texture>> Textures(const std::string& prefix) {
     std::vector<std::shared_ptr<engine::Texture>> out;
-    for (int i = 0; i < 3; ++i) out.push_back(std::make_shared<engine::Texture>(prefix + std::to_string(i), 1, 1, std::vector<std::uint8_t>(4, 255)));
+    for (int i = 0; i < 3; ++i)
+        out.push_back(
+            std::make_shared<engine::Texture>(prefix + std::to_string(i), 1, 1, std::vector<std::uint8_t>(4, 255)));
     return out;
 }
 
@@ -28,14 +30,16 @@ struct CustomSelectorTest : ::testing::Test {
         for (int i = 0; i < 3; ++i) {
             engine::GameObject* o = root->AddChild(engine::CreateUiObject("Option" + std::to_string(i)));
             auto* option = o->AddComponent<CustomSelectorOption>();
-            option->icon = engine::Ref<engine::RawImage>(o->AddChild(engine::CreateUiObject("Icon"))->AddComponent<engine::RawImage>());
+            option->icon = engine::Ref<engine::RawImage>(
+                o->AddChild(engine::CreateUiObject("Icon"))->AddComponent<engine::RawImage>());
             option->selectObj = engine::Ref<engine::GameObject>(o->AddChild(engine::CreateUiObject("Glow")));
             option->selectBtn = engine::Ref<engine::GameObject>(o->AddChild(engine::CreateUiObject("Confirm")));
             options.push_back(option);
         }
         row = root->AddComponent<CustomSelector>();
         world.TestScene().AddRoot(std::move(root));
-        row->SetCallback([this](CustomSelectorOption* o, bool submit) { calls.emplace_back(o->GetOptionIndex(), submit); });
+        row->SetCallback(
+            [this](CustomSelectorOption* o, bool submit) { calls.emplace_back(o->GetOptionIndex(), submit); });
         row->UpdateTexture(Textures("a"));
     }
     float Y() const { return row->transform()->localPosition().y; }

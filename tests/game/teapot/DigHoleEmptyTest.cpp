@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "tests/game/support/GameWorld.h"
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepManager.h"
 #include "game/teapot/DigHole.h"
+#include "tests/game/support/GameWorld.h"
 
 using namespace Kilnvale;
 

@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.AdvanceUntil([] { return GameEntry::Step && GameEntry::UI->GetUIForm("UI/MenuForm"); }, 5.0f));
         dynamic_cast<MenuForm*>(GameEntry::UI->GetUIForm("UI/MenuForm"))->OnStartButtonClick();
-        ASSERT_TRUE(game.AdvanceUntil([] { return static_cast<bool>(GameEntry::Step->teapot); }, 5.0f)) << "the teapot is shown";
+        ASSERT_TRUE(game.AdvanceUntil([] { return static_cast<bool>(GameEntry::Step->teapot); }, 5.0f))
+            << "the teapot is shown";
         GameEntry::Step->SwitchStep("StepDeform");
         GameEntry::Step->GetPottery()->Create();
         GameEntry::Step->SwitchStep("StepHole");

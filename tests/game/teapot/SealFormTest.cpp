@@ -23,8 +23,12 @@ protected:
         form_ = Open<SealForm>(Kilnvale::UIFormId::SealForm);
     }
 
-    CustomSelectorOption* Option(int i) const { return form_->selector->Options().at(static_cast<std::size_t>(i)).Get(); }
-    engine::MeshRenderer* Decal() const { return teapot_->Hudi()->transform()->Find("yinzhang1")->gameObject()->GetComponent<engine::MeshRenderer>(); }
+    CustomSelectorOption* Option(int i) const {
+        return form_->selector->Options().at(static_cast<std::size_t>(i)).Get();
+    }
+    engine::MeshRenderer* Decal() const {
+        return teapot_->Hudi()->transform()->Find("yinzhang1")->gameObject()->GetComponent<engine::MeshRenderer>();
+    }
     bool DecalShown() const { return Decal()->gameObject()->activeSelf(); }
     bool BannerShown() const { return form_->resultTip->activeSelf(); }
     float BarHeight() const { return form_->progress->Height(); }
@@ -111,14 +115,17 @@ TEST_P(SealGradeTest, TheHoldTimeGradesThePress) {
     world_.AdvanceSeconds(0.3f);
     // A good press lifts the stamp twice by its up vector; a low one sends it back to its start.
     const float lift = stamp_->transform()->position().y - heldY;
-    if (g.finishes) EXPECT_NEAR(lift, 2.0f * stamp_->UpPosition().y, 2e-3f);
-    else EXPECT_NEAR(stamp_->transform()->position().y, stamp_->InitPosition().y, 1e-6f);
+    if (g.finishes)
+        EXPECT_NEAR(lift, 2.0f * stamp_->UpPosition().y, 2e-3f);
+    else
+        EXPECT_NEAR(stamp_->transform()->position().y, stamp_->InitPosition().y, 1e-6f);
     world_.AdvanceSeconds(1.6f);
     EXPECT_TRUE(TakeStepEvents().empty());
     EXPECT_TRUE(BannerShown());
     world_.AdvanceSeconds(0.2f);
     const auto events = TakeStepEvents();
-    EXPECT_EQ(events, g.finishes ? (std::vector<std::pair<int, bool>>{{100, true}}) : (std::vector<std::pair<int, bool>>{}));
+    EXPECT_EQ(events,
+              g.finishes ? (std::vector<std::pair<int, bool>>{{100, true}}) : (std::vector<std::pair<int, bool>>{}));
     EXPECT_EQ(BannerShown(), g.bannerStays);
 }
 

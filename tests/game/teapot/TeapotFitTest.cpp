@@ -18,8 +18,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/flow/Constant.h"
 #include "game/shaping/Pottery.h"
 #include "game/teapot/Hole.h"
@@ -53,7 +53,8 @@ const std::vector<TeapotType>& ShippedTypes() {
         if (step.is_discarded() || entities.is_discarded()) return out;
         for (const auto& level : step["root"]["components"][0]["configData"])
             for (const auto& row : entities["rows"])
-                if (row["Id"] == level["teapotType"]) out.push_back({row["AssetName"].get<std::string>(), row["Id"].get<int>()});
+                if (row["Id"] == level["teapotType"])
+                    out.push_back({row["AssetName"].get<std::string>(), row["Id"].get<int>()});
         return out;
     }();
     return types;
@@ -73,7 +74,8 @@ float MaxLocalX(const engine::GameObject& o) {
 float ReachFromAxis(const engine::GameObject& o, const Vec3& axis, const Vec3& along) {
     float best = 0.0f;
     const auto* f = o.GetComponent<engine::MeshFilter>();
-    for (const Vec3& v : f->sharedMesh->Vertices()) best = std::max(best, glm::dot(o.transform()->TransformPoint(v) - axis, along));
+    for (const Vec3& v : f->sharedMesh->Vertices())
+        best = std::max(best, glm::dot(o.transform()->TransformPoint(v) - axis, along));
     return best;
 }
 
@@ -234,7 +236,8 @@ TEST_P(TeapotFitTest, EveryHoleCanBeStartedByATouchFromTheHoleCamera) {
                     const engine::Ray ray = camera.Camera().ScreenPointToRay(at);
                     engine::RaycastHit hit;
                     reached = world.Engine().GetPhysics().Raycast(ray.origin, ray.direction, hit) && hit.collider &&
-                              hit.collider->gameObject()->name() == Constant::TeapotPart::hushen && hole->IsTouchPos(hit.point);
+                              hit.collider->gameObject()->name() == Constant::TeapotPart::hushen &&
+                              hole->IsTouchPos(hit.point);
                 }
             EXPECT_TRUE(reached) << hole->gameObject()->name() << " cannot be touched on a " << screen.width << "x"
                                  << screen.height << " screen";
@@ -262,7 +265,8 @@ TEST_P(TeapotFitTest, ThePartCameraShowsTheWholeChosenPart) {
                     if (!filter || !filter->sharedMesh) continue;
                     for (const Vec3& v : filter->sharedMesh->Vertices()) {
                         const Vec3 s = camera.Camera().WorldToScreenPoint(renderer->transform()->TransformPoint(v));
-                        if (s.z <= 0.0f || s.x < 0.0f || s.y < 0.0f || s.x > screen.width || s.y > screen.height) ++outside;
+                        if (s.z <= 0.0f || s.x < 0.0f || s.y < 0.0f || s.x > screen.width || s.y > screen.height)
+                            ++outside;
                     }
                 }
                 EXPECT_EQ(outside, 0) << part->name() << " leaves the view of " << clipName << " on a " << screen.width

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/mesh/Mesh.h"
+#include "engine/scene/Transform.h"
 #include "game/flow/Constant.h"
 #include "game/shaping/Pottery.h"
 #include "game/shaping/WheelLayout.h"
-#include "engine/mesh/Mesh.h"
-#include "engine/scene/Transform.h"
 
 namespace teapot_test {
 
@@ -21,8 +21,10 @@ constexpr int kToTheTop = 250;
 const std::vector<ThrowRecipe>& ExtremeThrows() {
     // Strokes at these heights cover the whole wall with their bands (half-height 0.1).
     auto everywhere = [](bool widen) {
-        return std::vector<Stroke>{{0.02f, widen, kToTheLimit}, {0.07f, widen, kToTheLimit},
-                                   {0.12f, widen, kToTheLimit}, {0.18f, widen, kToTheLimit}};
+        return std::vector<Stroke>{{0.02f, widen, kToTheLimit},
+                                   {0.07f, widen, kToTheLimit},
+                                   {0.12f, widen, kToTheLimit},
+                                   {0.18f, widen, kToTheLimit}};
     };
     static const std::vector<ThrowRecipe> recipes = {
         {"Untouched", {}, 0},

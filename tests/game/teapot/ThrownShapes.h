@@ -12,7 +12,7 @@ namespace teapot_test {
 struct Stroke {
     float height;  // where the touch lands, mesh units above the untouched vessel's foot
     bool widen;
-    int frames;    // one deformation step each
+    int frames;  // one deformation step each
 };
 
 struct ThrowRecipe {

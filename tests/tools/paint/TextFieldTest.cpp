@@ -21,7 +21,8 @@ Ink InkOf(const Canvas& c) {
         for (int x = 0; x < c.Width(); ++x)
             if (c.At(x, y).a > 0.5f) {
                 ++ink.count;
-                ink.x0 = std::min(ink.x0, x), ink.y0 = std::min(ink.y0, y), ink.x1 = std::max(ink.x1, x), ink.y1 = std::max(ink.y1, y);
+                ink.x0 = std::min(ink.x0, x), ink.y0 = std::min(ink.y0, y), ink.x1 = std::max(ink.x1, x),
+                ink.y1 = std::max(ink.y1, y);
             }
     ink.cx = (ink.x0 + ink.x1 + 1) / 2.0f;
     ink.cy = (ink.y0 + ink.y1 + 1) / 2.0f;
