@@ -12,9 +12,11 @@
 #include "game/flow/GameEntry.h"
 #include "game/flow/StepManager.h"
 
+// clang-format off
 EM_JS(void, ReportGameEnd, (int code), {
     if (Module["onGameEnd"]) Module["onGameEnd"](code);
 });
+// clang-format on
 
 namespace app {
 namespace {

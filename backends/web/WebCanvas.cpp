@@ -8,14 +8,15 @@
 
 // The back gesture pops a history entry we keep pushed; it becomes the back key, and the page stays
 // where it is.
+// clang-format off
 EM_JS(void, TrapBackGesture, (), {
-    if (!history.state || !history.state.kilnvale) history.pushState({kilnvale : 1}, "");
-    window.addEventListener(
-        "popstate", function() {
-            history.pushState({kilnvale : 1}, "");
-            Module["_kilnvale_back"]();
-        });
+    if (!history.state || !history.state.kilnvale) history.pushState({kilnvale: 1}, "");
+    window.addEventListener("popstate", function() {
+        history.pushState({kilnvale: 1}, "");
+        Module["_kilnvale_back"]();
+    });
 });
+// clang-format on
 
 namespace backends {
 namespace {
