@@ -2,9 +2,8 @@
 // How the C library's allocator hands memory back. The software rasteriser's threads each get an
 // allocation arena of their own by default, and a game's freed pictures and meshes stay spread over
 // them: after a few games in one process most of what was freed is still resident. Two arenas keep
-// it together, and what a scene leaves behind is given back when the scene goes, not during play
-// (a low trim threshold would also fix the mmap threshold, so every large buffer of every frame
-// would be mapped and unmapped afresh). No-ops where the allocator is not glibc's (the browser, the
+// it together, large buffers are mapped on their own, and what a scene leaves behind is given back
+// when the scene goes, not during play. No-ops where the allocator is not glibc's (the browser, the
 // sanitizers' own).
 namespace engine {
 

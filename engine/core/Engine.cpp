@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <cassert>
+#include <utility>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/RoutineRunner.h"
@@ -120,10 +121,16 @@ void Engine::Tick(float deltaSeconds, float realDeltaSeconds) {
     if (audio_) audio_->Update(realDeltaSeconds);
     const bool inBetweenScenes = scenes_->Changes() != scenesAtLastTick_;
     scenesAtLastTick_ = scenes_->Changes();
-    if (inBetweenScenes) ReturnFreedMemory();
+    // What a scene leaves behind goes back to the system as it goes, and again once the next one
+    // is first drawn: that frame uploads its pictures and lets their pixels go.
+    if (inBetweenScenes) {
+        ReturnFreedMemory();
+        trimAfterDraw_ = true;
+    }
     if (renderer_ && drawing_ && (!inBetweenScenes || !drewOnce_)) {
         renderer_->Render(BuildRenderFrame());
         drewLastTick_ = drewOnce_ = true;
+        if (std::exchange(trimAfterDraw_, false)) ReturnFreedMemory();
     }
 }
 

@@ -164,6 +164,7 @@ private:
     bool drawing_ = true;
     bool drewLastTick_ = false;
     bool drewOnce_ = false;
+    bool trimAfterDraw_ = false;
     std::uint64_t scenesAtLastTick_ = 0;
 };
 
