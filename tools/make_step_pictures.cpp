@@ -102,16 +102,10 @@ bool ReadBytes(const nlohmann::json& v, Bytes& out) {
 namespace {
 
 int Run(int argc, char** argv) {
-    const std::filesystem::path root = argc > 1 ? argv[1] : ".";
-    const std::filesystem::path out = root / "content" / "textures" / "steps";
     std::vector<designs::Design> all;
+    std::filesystem::path out;
+    if (!designs::StartGenerator("make_step_pictures", argc, argv, "steps", all, out)) return 1;
     std::string error;
-    if (!designs::LoadDesigns(root / "content", all, error)) {
-        std::fprintf(stderr, "make_step_pictures: %s\n", error.c_str());
-        return 1;
-    }
-    // Made once the designs are read: a wrong root leaves no folders behind.
-    std::filesystem::create_directories(out);
     const Bytes card = {250, 240, 226, 230};
     int failures = 0;
     const auto save = [&](const paint::Canvas& c, const std::string& name) {

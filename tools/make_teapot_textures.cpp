@@ -153,16 +153,10 @@ bool BodyTexture(const std::string& name, const nlohmann::json& p, paint::Canvas
 namespace {
 
 int Run(int argc, char** argv) {
-    const std::filesystem::path root = argc > 1 ? argv[1] : ".";
-    const std::filesystem::path out = root / "content" / "textures" / "teapot";
     std::vector<designs::Design> all;
+    std::filesystem::path out;
+    if (!designs::StartGenerator("make_teapot_textures", argc, argv, "teapot", all, out)) return 1;
     std::string error;
-    if (!designs::LoadDesigns(root / "content", all, error)) {
-        std::fprintf(stderr, "make_teapot_textures: %s\n", error.c_str());
-        return 1;
-    }
-    // Made once the designs are read: a wrong root leaves no folders behind.
-    std::filesystem::create_directories(out);
     const auto save = [&](const paint::Canvas& c, const std::string& name) {
         if (c.Save((out / (name + ".png")).string(), error)) return true;
         std::fprintf(stderr, "make_teapot_textures: %s\n", error.c_str());

@@ -43,16 +43,10 @@ bool ReadMenuTeapot(const designs::Design& design, ui_textures::MenuTeapot& out,
 namespace {
 
 int Run(int argc, char** argv) {
-    const std::filesystem::path root = argc > 1 ? argv[1] : ".";
-    const std::filesystem::path out = root / "content" / "textures" / "ui";
     std::vector<designs::Design> all;
+    std::filesystem::path out;
+    if (!designs::StartGenerator("make_ui_textures", argc, argv, "ui", all, out)) return 1;
     std::string error;
-    if (!designs::LoadDesigns(root / "content", all, error)) {
-        std::fprintf(stderr, "make_ui_textures: %s\n", error.c_str());
-        return 1;
-    }
-    // Made once the designs are read: a wrong root leaves no folders behind.
-    std::filesystem::create_directories(out);
     std::vector<ui_textures::MenuTeapot> teapots(all.size());
     for (std::size_t i = 0; i < all.size(); ++i)
         if (!ReadMenuTeapot(all[i], teapots[i], error)) {

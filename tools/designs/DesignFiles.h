@@ -1,6 +1,7 @@
 #pragma once
 // The teapot designs (content/designs/*.json) the picture generators read, in file name order.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -37,6 +38,22 @@ inline bool LoadDesigns(const std::filesystem::path& contentDir, std::vector<Des
         }
         out.push_back({path.string(), std::move(doc)});
     }
+    return true;
+}
+
+// Where a picture generator starts: the designs under ROOT/content (ROOT is the first argument,
+// else "."), then its output folder ROOT/content/textures/SUBFOLDER, made only once the designs are
+// read so that a wrong root leaves no folders behind. False after one line on stderr.
+inline bool StartGenerator(const char* tool, int argc, char** argv, const char* subfolder, std::vector<Design>& all,
+                           std::filesystem::path& out) {
+    const std::filesystem::path root = argc > 1 ? argv[1] : ".";
+    std::string error;
+    if (!LoadDesigns(root / "content", all, error)) {
+        std::fprintf(stderr, "%s: %s\n", tool, error.c_str());
+        return false;
+    }
+    out = root / "content" / "textures" / subfolder;
+    std::filesystem::create_directories(out);
     return true;
 }
 
