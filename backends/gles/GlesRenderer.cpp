@@ -237,6 +237,11 @@ void GlesRenderer::ReleaseCachedResources() {
     parts_->textures.Clear();
 }
 
+void GlesRenderer::ReleaseUnusedResources() {
+    parts_->meshes.Collect(parts_->frame, 0);
+    parts_->textures.Collect(parts_->frame, 0);
+}
+
 void GlesRenderer::Finish() { glFinish(); }
 
 RendererStats GlesRenderer::Stats() const {

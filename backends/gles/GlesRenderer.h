@@ -39,6 +39,7 @@ public:
     void Render(const engine::RenderFrame& frame) override;
     std::vector<std::uint8_t> ReadPixels(int& width, int& height) override;
     void ReleaseCachedResources() override;
+    void ReleaseUnusedResources() override;
 
     // Waits until the GPU (or the software rasteriser) has finished the submitted work.
     void Finish();

@@ -116,9 +116,9 @@ void MeshCache::Clear() {
     entries_.clear();
 }
 
-void MeshCache::Collect(std::uint64_t frame) {
+void MeshCache::Collect(std::uint64_t frame, std::uint64_t keepUnusedFrames) {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame > it->second.lastUsedFrame + keepUnusedFrames_) {
+        if (frame > it->second.lastUsedFrame + keepUnusedFrames) {
             Release(it->second);
             it = entries_.erase(it);
         } else {

@@ -32,8 +32,9 @@ public:
     const GpuMesh* Get(const engine::Mesh& mesh, std::uint64_t frame);
     // Frees the mesh's GPU copy now.
     void Forget(const engine::Mesh& mesh);
-    // Frees entries not used since `frame - keepUnusedFrames`.
-    void Collect(std::uint64_t frame);
+    // Frees entries not used since `frame - keepUnusedFrames` (the cache's own span by default).
+    void Collect(std::uint64_t frame) { Collect(frame, keepUnusedFrames_); }
+    void Collect(std::uint64_t frame, std::uint64_t keepUnusedFrames);
     // Frees every entry.
     void Clear();
 

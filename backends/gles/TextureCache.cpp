@@ -53,7 +53,6 @@ void TextureCache::Upload(const engine::Texture& texture, Entry& entry) {
     entry.revision = texture.Revision();
     entry.life = texture.Lifetime();
     entry.name = texture.Name();
-    entry.onlyCopy = false;
     entry.width = width;
     entry.height = height;
     entry.linear = texture.linearFilter;
@@ -93,7 +92,6 @@ void TextureCache::Upload(const engine::Texture& texture, Entry& entry) {
     if (texture.CanLetPixelsGo()) {
         std::vector<std::uint8_t>().swap(flipped);
         texture.LetPixelsGo();
-        entry.onlyCopy = true;
     }
 }
 
@@ -109,11 +107,10 @@ void TextureCache::Clear() {
     entries_.clear();
 }
 
-void TextureCache::Collect(std::uint64_t frame) {
+void TextureCache::Collect(std::uint64_t frame, std::uint64_t keepUnusedFrames) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         const Entry& entry = it->second;
-        const bool gone = entry.life.expired();
-        if (gone || (!entry.onlyCopy && frame > entry.lastUsedFrame + keepUnusedFrames_)) {
+        if (entry.life.expired() || frame > entry.lastUsedFrame + keepUnusedFrames) {
             glDeleteTextures(1, &it->second.id);
             it = entries_.erase(it);
         } else {

@@ -1,8 +1,8 @@
 #pragma once
 // GPU copies of textures, keyed by the texture and refreshed when its revision moves on. Rows are
 // flipped on upload so that v = 0 is the bottom of the image, as mesh and sprite coordinates expect.
-// A texture that can let its pixels go does so once uploaded; its GPU copy then stays as long as the
-// texture lives (it is the only copy), where others go after frames unused.
+// A texture that can let its pixels go does so once uploaded; like any other, its GPU copy goes after
+// frames unused, and the texture reads its pixels again should it be drawn later.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -22,7 +22,9 @@ public:
     // The GL texture for `texture`; a 1 x 1 white one for nullptr or a texture without pixels.
     GLuint Get(const engine::Texture* texture, std::uint64_t frame);
     GLuint White() const { return white_; }
-    void Collect(std::uint64_t frame);
+    // Frees entries not used since `frame - keepUnusedFrames` (the cache's own span by default).
+    void Collect(std::uint64_t frame) { Collect(frame, keepUnusedFrames_); }
+    void Collect(std::uint64_t frame, std::uint64_t keepUnusedFrames);
     // Frees the texture's GPU copy now.
     void Forget(const engine::Texture* texture);
     // Frees every entry but the white one.
@@ -39,7 +41,6 @@ private:
         int gpuWidth = 0, gpuHeight = 0;  // storage allocated on the GPU
         std::weak_ptr<const void> life;   // guards against a new texture at a reused address
         std::string name;
-        bool onlyCopy = false;  // the texture let its pixels go
         bool linear = true, repeat = false;
         bool valid = false;
         std::uint64_t lastUsedFrame = 0;

@@ -122,7 +122,8 @@ void Engine::Tick(float deltaSeconds, float realDeltaSeconds) {
     const bool inBetweenScenes = scenes_->Changes() != scenesAtLastTick_;
     scenesAtLastTick_ = scenes_->Changes();
     // What a scene leaves behind goes back to the system as it goes, and again once the next one
-    // is first drawn: that frame uploads its pictures and lets their pixels go.
+    // is first drawn: that frame uploads its pictures and lets their pixels go, and the renderer
+    // drops what the scene before showed and this one does not.
     if (inBetweenScenes) {
         ReturnFreedMemory();
         trimAfterDraw_ = true;
@@ -130,7 +131,10 @@ void Engine::Tick(float deltaSeconds, float realDeltaSeconds) {
     if (renderer_ && drawing_ && (!inBetweenScenes || !drewOnce_)) {
         renderer_->Render(BuildRenderFrame());
         drewLastTick_ = drewOnce_ = true;
-        if (std::exchange(trimAfterDraw_, false)) ReturnFreedMemory();
+        if (std::exchange(trimAfterDraw_, false)) {
+            renderer_->ReleaseUnusedResources();
+            ReturnFreedMemory();
+        }
     }
 }
 

@@ -123,6 +123,9 @@ public:
     // Drops what the renderer keeps for the engine's meshes and textures; called when that engine
     // goes, so that a new one (a restart) finds nothing of the old game on the GPU.
     virtual void ReleaseCachedResources() {}
+    // Drops what the last frame did not draw; it is made again should it be drawn later. Called
+    // once a new scene is first drawn, so the pictures of the scene before do not stay.
+    virtual void ReleaseUnusedResources() {}
 };
 
 }  // namespace engine

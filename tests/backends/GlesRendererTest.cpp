@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/assets/ImageCodec.h"
@@ -260,7 +261,7 @@ TEST_F(GlesRendererTest, ReleasedCachesHoldNothingAndTheNextFrameUploadsAgain) {
     EXPECT_GT(image.At(kSize / 2, kSize / 2).x, 200.0f);
 }
 
-TEST_F(GlesRendererTest, ATextureThatCanReadItsPixelsAgainLetsThemGoOnceUploadedAndStillDraws) {
+TEST_F(GlesRendererTest, ATextureThatCanReadItsPixelsAgainLetsThemGoAndReadsThemWhenItsCopyWasDropped) {
     // The source stands in for the file a content texture was read from.
     int reads = 0;
     std::vector<std::uint8_t> red{255, 0, 0, 255};
@@ -280,15 +281,30 @@ TEST_F(GlesRendererTest, ATextureThatCanReadItsPixelsAgainLetsThemGoOnceUploaded
     EXPECT_EQ(redAt(DrawPass(pass)), engine::Vec4(255, 0, 0, 255));
     EXPECT_TRUE(texture->Pixels().empty()) << "the GPU copy is the only one";
     EXPECT_EQ(texture->Width(), 1);
-    for (int i = 0; i < 320; ++i) DrawPass(BlackPass());
-    EXPECT_EQ(redAt(DrawPass(pass)), engine::Vec4(255, 0, 0, 255)) << "kept while unused, for it cannot be re-sent";
-    EXPECT_EQ(reads, 0);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(redAt(DrawPass(pass)), engine::Vec4(255, 0, 0, 255));
+    EXPECT_EQ(reads, 0) << "a copy in use is not read again";
 
-    // A restart drops every GPU copy: the pixels come back from the source, and go again.
-    renderer_->ReleaseCachedResources();
+    // Unused for a while, dropped at a scene's first frame, or all dropped by a restart: each
+    // time the pixels come back from the source when it is drawn again, and go again.
+    const std::vector<std::function<void()>> drops = {
+        [&] {
+            for (int i = 0; i < 320; ++i) DrawPass(BlackPass());
+        },
+        [&] {
+            DrawPass(BlackPass());
+            renderer_->ReleaseUnusedResources();
+        },
+        [&] { renderer_->ReleaseCachedResources(); },
+    };
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        drops[i]();
+        EXPECT_EQ(redAt(DrawPass(pass)), engine::Vec4(255, 0, 0, 255)) << "drop " << i;
+        EXPECT_EQ(reads, static_cast<int>(i) + 1) << "drop " << i;
+        EXPECT_TRUE(texture->Pixels().empty());
+    }
+    renderer_->ReleaseUnusedResources();
     EXPECT_EQ(redAt(DrawPass(pass)), engine::Vec4(255, 0, 0, 255));
-    EXPECT_EQ(reads, 1);
-    EXPECT_TRUE(texture->Pixels().empty());
+    EXPECT_EQ(reads, static_cast<int>(drops.size())) << "what the last frame drew stays";
 
     const auto cached = renderer_->Stats().cachedTextures;
     unlit->SetTexture("_MainTex", nullptr);

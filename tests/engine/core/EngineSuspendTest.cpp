@@ -2,6 +2,8 @@
 // engine that goes leaves nothing of itself in them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "backends/null/NullAudio.h"
 #include "backends/null/NullRenderer.h"
 #include "engine/core/Engine.h"
@@ -11,7 +13,9 @@ namespace {
 class CountingRenderer : public backends::NullRenderer {
 public:
     void ReleaseCachedResources() override { ++releases; }
+    void ReleaseUnusedResources() override { unusedReleasedAfter.push_back(FramesRendered()); }
     int releases = 0;
+    std::vector<int> unusedReleasedAfter;  // frames rendered by then
 };
 
 class CountingAudio : public backends::NullAudio {
@@ -55,7 +59,7 @@ TEST(EngineSuspendTest, AnEngineThatGoesReleasesWhatTheBackendsKeptOfIt) {
 // Changing scenes shows no frame of the gap: neither the empty world between two scenes nor a new
 // scene whose objects have not started yet.
 TEST(EngineSuspendTest, ATickThatChangesTheScenesKeepsTheLastPicture) {
-    backends::NullRenderer renderer;
+    CountingRenderer renderer;
     engine::Engine engine({&renderer, nullptr});
     engine::Scene* first = engine.Scenes().CreateScene("First");
     engine.Tick(0.1f);
@@ -72,11 +76,15 @@ TEST(EngineSuspendTest, ATickThatChangesTheScenesKeepsTheLastPicture) {
     engine.Tick(0.1f);
     EXPECT_EQ(renderer.FramesRendered(), 3) << "the new scene is drawn once it has run a frame";
     EXPECT_TRUE(engine.DrewLastTick());
+    EXPECT_EQ(renderer.unusedReleasedAfter, (std::vector<int>{1, 3}))
+        << "what the old scene showed goes once the new one is drawn, and only then";
+    engine.Tick(0.1f);
+    EXPECT_EQ(renderer.unusedReleasedAfter.size(), 2u);
 
     engine::Engine restarted({&renderer, nullptr, 540, 960, 0.0f, false, /*pictureShown=*/true});
     restarted.Scenes().CreateScene("Menu");
     restarted.Tick(0.1f);
-    EXPECT_EQ(renderer.FramesRendered(), 3) << "a restart keeps the last game's picture until it has a scene";
+    EXPECT_EQ(renderer.FramesRendered(), 4) << "a restart keeps the last game's picture until it has a scene";
 }
 
 }  // namespace
