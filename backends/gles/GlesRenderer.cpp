@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "backends/gles/BackgroundDrawer.h"
+#include "backends/gles/FramePictures.h"
 #include "backends/gles/Gl.h"
 #include "backends/gles/ImageEffectDrawer.h"
 #include "backends/gles/MeshCache.h"
@@ -135,6 +136,7 @@ void GlesRenderer::Render(const engine::RenderFrame& frame) {
     }
     p.lastWidth = width;
     p.lastHeight = height;
+    ReadNewPicturesTogether(frame, p.textures);
 
     const PixelRect full{0, 0, width, height};
     p.main.Bind();

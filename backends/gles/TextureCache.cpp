@@ -21,15 +21,28 @@ TextureCache::~TextureCache() {
     glDeleteTextures(1, &white_);
 }
 
+namespace {
+template <class Entry>
+bool Stale(const Entry& entry, const engine::Texture& texture) {
+    const std::weak_ptr<const void> life = texture.Lifetime();
+    const bool replaced = entry.life.owner_before(life) || life.owner_before(entry.life) ||
+                          entry.width != texture.Width() || entry.height != texture.Height() ||
+                          entry.name != texture.Name();
+    return entry.revision != texture.Revision() || replaced;
+}
+}  // namespace
+
+bool TextureCache::NeedsUpload(const engine::Texture* texture) const {
+    if (!texture) return false;
+    const auto it = entries_.find(texture);
+    return it == entries_.end() || Stale(it->second, *texture);
+}
+
 GLuint TextureCache::Get(const engine::Texture* texture, std::uint64_t frame) {
     if (!texture) return white_;
     Entry& entry = entries_[texture];
     entry.lastUsedFrame = frame;
-    const std::weak_ptr<const void> life = texture->Lifetime();
-    const bool replaced = entry.life.owner_before(life) || life.owner_before(entry.life) ||
-                          entry.width != texture->Width() || entry.height != texture->Height() ||
-                          entry.name != texture->Name();
-    if (entry.revision != texture->Revision() || replaced) Upload(*texture, entry);
+    if (Stale(entry, *texture)) Upload(*texture, entry);
     if (!entry.valid) return white_;
     if (entry.linear != texture->linearFilter || entry.repeat != texture->repeat) {
         entry.linear = texture->linearFilter;

@@ -22,6 +22,8 @@ public:
     // The GL texture for `texture`; a 1 x 1 white one for nullptr or a texture without pixels.
     GLuint Get(const engine::Texture* texture, std::uint64_t frame);
     GLuint White() const { return white_; }
+    // True when drawing `texture` would upload it (it has no up-to-date copy here).
+    bool NeedsUpload(const engine::Texture* texture) const;
     // Frees entries not used since `frame - keepUnusedFrames` (the cache's own span by default).
     void Collect(std::uint64_t frame) { Collect(frame, keepUnusedFrames_); }
     void Collect(std::uint64_t frame, std::uint64_t keepUnusedFrames);

@@ -163,6 +163,7 @@ void GlfwWindow::UpdateRefreshRate() {
 
 void GlfwWindow::SetIcon(const engine::Texture& icon) {
     const auto size = static_cast<std::size_t>(icon.Width()) * static_cast<std::size_t>(icon.Height()) * 4;
+    icon.RestorePixels();
     if (icon.Width() <= 0 || icon.Height() <= 0 || icon.Pixels().size() != size) return;
     // GLFW copies the pixels and wants them writable; the texture's stay shared and constant.
     std::vector<unsigned char> pixels(icon.Pixels().begin(), icon.Pixels().end());

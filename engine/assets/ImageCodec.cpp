@@ -34,29 +34,40 @@ std::string PngProblem(const std::vector<std::uint8_t>& bytes) {
 }
 }  // namespace
 
-std::shared_ptr<Texture> DecodeImage(const std::string& name, const std::vector<std::uint8_t>& bytes,
-                                     std::string& error) {
+bool ReadImageSize(const std::string& name, const std::vector<std::uint8_t>& bytes, int& width, int& height,
+                   std::string& error) {
     if (bytes.empty()) {
         error = name + ": image file is empty";
-        return nullptr;
+        return false;
     }
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         error = name + ": image file is too large";
-        return nullptr;
+        return false;
     }
     if (const std::string problem = PngProblem(bytes); !problem.empty()) {
         error = name + ": cannot decode image (" + problem + ")";
-        return nullptr;
+        return false;
     }
-    int width = 0, height = 0, channels = 0;
+    int channels = 0;
     // The header is read first: a few bytes can claim an image of gigabytes.
     constexpr int kMaxSide = 8192;
-    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) &&
-        (width > kMaxSide || height > kMaxSide)) {
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) {
+        const char* reason = stbi_failure_reason();
+        error = name + ": cannot decode image (" + (reason ? reason : "unknown format") + ")";
+        return false;
+    }
+    if (width > kMaxSide || height > kMaxSide) {
         error = name + ": image of " + std::to_string(width) + " x " + std::to_string(height) +
                 " pixels is larger than " + std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide);
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+std::shared_ptr<Texture> DecodeImage(const std::string& name, const std::vector<std::uint8_t>& bytes,
+                                     std::string& error) {
+    int width = 0, height = 0, channels = 0;
+    if (!ReadImageSize(name, bytes, width, height, error)) return nullptr;
     stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!pixels) {

@@ -9,6 +9,11 @@
 
 namespace engine {
 
+// The size an image file claims, after the checks a decode makes first; false with a one-line
+// reason when the bytes are not an image or are one too large to decode.
+bool ReadImageSize(const std::string& name, const std::vector<std::uint8_t>& bytes, int& width, int& height,
+                   std::string& error);
+
 // Decodes PNG, JPG (and whatever else stb_image reads) into RGBA8, row 0 at the top.
 // Returns nullptr and fills `error` with a one-line reason when the bytes are not an image.
 std::shared_ptr<Texture> DecodeImage(const std::string& name, const std::vector<std::uint8_t>& bytes,

@@ -1,11 +1,16 @@
 #include "engine/assets/Texture.h"
 
+#include <algorithm>
 #include <atomic>
+#include <thread>
 
 namespace engine {
 
 Texture::Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba)
     : name_(std::move(name)), width_(width), height_(height), pixels_(std::move(rgba)) {}
+
+Texture::Texture(std::string name, int width, int height, PixelSource source)
+    : name_(std::move(name)), width_(width), height_(height), letGo_(true), source_(std::move(source)) {}
 
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     width_ = width;
@@ -31,6 +36,29 @@ bool Texture::RestorePixels() const {
     pixels_ = std::move(rgba);
     letGo_ = false;
     return true;
+}
+
+void RestorePixelsTogether(const std::vector<const Texture*>& given) {
+    // Each texture once: two threads must not restore the same one.
+    std::vector<const Texture*> textures;
+    for (const Texture* t : given)
+        if (t && t->PixelsLetGo() && std::find(textures.begin(), textures.end(), t) == textures.end())
+            textures.push_back(t);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < textures.size(); i = next++) textures[i]->RestorePixels();
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    const std::size_t helpers = 0;
+#else
+    // A few helpers at most: the rasteriser's threads want the cores too.
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min({textures.empty() ? 0 : textures.size() - 1, cores - 1, std::size_t{3}});
+#endif
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
 }
 
 // Revisions come from one counter, so a new texture never looks like an old one to a cache.

@@ -1,7 +1,8 @@
 #pragma once
 // Pixel data as loaded or generated; the renderer uploads it and re-uploads when Revision() changes.
 // A texture read from a file may let its pixels go once the renderer holds them (LetPixelsGo): the
-// file can give them back (RestorePixels) should the renderer lose its copy.
+// file can give them back (RestorePixels) should the renderer lose its copy. It may also start
+// without them, read only when first drawn.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,8 @@ public:
 
     Texture() = default;
     Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
+    // A texture whose pixels stay in their source until they are first needed (RestorePixels).
+    Texture(std::string name, int width, int height, PixelSource source);
 
     const std::string& Name() const { return name_; }
     int Width() const { return width_; }
@@ -57,6 +60,10 @@ private:
     static std::uint64_t NextRevision();
     std::uint64_t revision_ = NextRevision();
 };
+
+// Brings back the let-go pixels of several textures, decoding side by side where the platform has
+// threads: a form's first frame reads every picture it shows at once.
+void RestorePixelsTogether(const std::vector<const Texture*>& textures);
 
 // A region of a texture, in pixels of that texture (origin bottom-left).
 struct Sprite {

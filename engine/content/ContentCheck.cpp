@@ -59,7 +59,7 @@ std::vector<ContentError> CheckContent(ContentLibrary& library, const std::vecto
     CheckEach(library, ContentKind::Clip, errors, [&](auto& n, auto& e) { library.LoadAnimationClip(n, e); });
     CheckEach(library, ContentKind::Material, errors, [&](auto& n, auto& e) { library.LoadMaterial(n, e); });
     CheckEach(library, ContentKind::Mesh, errors, [&](auto& n, auto& e) { library.LoadMesh(n, e); });
-    CheckEach(library, ContentKind::Texture, errors, [&](auto& n, auto& e) { library.LoadTexture(n, e); });
+    CheckEach(library, ContentKind::Texture, errors, [&](auto& n, auto& e) { library.CheckTextureDecodes(n, e); });
     CheckEach(library, ContentKind::Sprite, errors, [&](auto& n, auto& e) { library.LoadSprite(n, e); });
     CheckEach(library, ContentKind::Sound, errors, [&](auto& n, auto& e) { library.LoadAudioClip(n, e); });
     for (ContentKind kind : {ContentKind::Table, ContentKind::Config, ContentKind::Localization, ContentKind::Probe})

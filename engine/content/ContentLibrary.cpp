@@ -15,6 +15,7 @@
 #include "engine/content/MaterialDocument.h"
 #include "engine/content/MeshDocument.h"
 #include "engine/content/SpriteDocument.h"
+#include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -183,24 +184,39 @@ std::shared_ptr<Texture> ContentLibrary::LoadTexture(const std::string& name, st
     std::vector<std::uint8_t> bytes;
     if (!ReadAssetFile(ContentKind::Texture, name, path, bytes, errors)) return nullptr;
     std::string error;
-    std::shared_ptr<Texture> texture = DecodeImage(name, bytes, error);
-    if (!texture) {
+    int width = 0, height = 0;
+    if (!ReadImageSize(name, bytes, width, height, error)) {
         errors.push_back({path, "", "", error});
         return nullptr;
     }
-    // The file keeps the pixels: the renderer's copy is enough once it is made.
-    texture->SetPixelSource([path, name](int& width, int& height, std::vector<std::uint8_t>& rgba) {
-        std::vector<std::uint8_t> again;
-        std::string ignored;
-        const std::shared_ptr<Texture> decoded =
-            ReadFileBytes(path, again) ? DecodeImage(name, again, ignored) : nullptr;
-        if (!decoded) return false;
-        width = decoded->Width();
-        height = decoded->Height();
-        rgba = decoded->Pixels();
-        return true;
-    });
+    // The file keeps the pixels, decoded when first drawn: a form loads every picture it might
+    // show, and most of them (the other grades, the failed look) never are. Once the renderer
+    // has its copy the pixels go again.
+    auto texture =
+        std::make_shared<Texture>(name, width, height, [path, name](int& w, int& h, std::vector<std::uint8_t>& rgba) {
+            std::vector<std::uint8_t> again;
+            std::string why = path + ": cannot read the file again";
+            std::shared_ptr<Texture> decoded = ReadFileBytes(path, again) ? DecodeImage(name, again, why) : nullptr;
+            if (!decoded) {
+                Log::Warning(why);
+                return false;
+            }
+            w = decoded->Width();
+            h = decoded->Height();
+            rgba = decoded->Pixels();
+            return true;
+        });
     return textures_.emplace(name, std::move(texture)).first->second;
+}
+
+bool ContentLibrary::CheckTextureDecodes(const std::string& name, std::vector<ContentError>& errors) {
+    std::string path;
+    std::vector<std::uint8_t> bytes;
+    if (!ReadAssetFile(ContentKind::Texture, name, path, bytes, errors)) return false;
+    std::string error;
+    if (DecodeImage(name, bytes, error)) return true;
+    errors.push_back({path, "", "", error});
+    return false;
 }
 
 std::shared_ptr<Sprite> ContentLibrary::LoadSprite(const std::string& name, std::vector<ContentError>& errors) {

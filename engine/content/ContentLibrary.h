@@ -43,7 +43,10 @@ public:
 
     // Assets with every problem as its own error (the content check uses these). None when the
     // asset is missing or broken.
+    // Reads a picture's header; its pixels are decoded when first drawn.
     std::shared_ptr<Texture> LoadTexture(const std::string& name, std::vector<ContentError>& errors);
+    // Decodes the whole picture, as drawing it will, and reports what stops that.
+    bool CheckTextureDecodes(const std::string& name, std::vector<ContentError>& errors);
     std::shared_ptr<Sprite> LoadSprite(const std::string& name, std::vector<ContentError>& errors);
     std::shared_ptr<Material> LoadMaterial(const std::string& name, std::vector<ContentError>& errors);
     std::shared_ptr<Mesh> LoadMesh(const std::string& name, std::vector<ContentError>& errors);

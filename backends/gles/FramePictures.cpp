@@ -1,0 +1,22 @@
+#include "backends/gles/FramePictures.h"
+
+#include <vector>
+
+#include "backends/gles/SurfaceParams.h"
+
+namespace backends {
+
+void ReadNewPicturesTogether(const engine::RenderFrame& frame, const TextureCache& textures) {
+    std::vector<const engine::Texture*> unread;
+    const auto consider = [&](const engine::Texture* texture) {
+        if (texture && texture->PixelsLetGo() && textures.NeedsUpload(texture)) unread.push_back(texture);
+    };
+    for (const engine::RenderPass& pass : frame.passes) {
+        for (const engine::RenderMeshItem& item : pass.meshes) consider(ReadSurface(item.material).texture);
+        for (const engine::RenderParticleBatch& batch : pass.particles) consider(batch.texture);
+    }
+    for (const engine::UiDrawItem& item : frame.ui) consider(item.texture);
+    engine::RestorePixelsTogether(unread);
+}
+
+}  // namespace backends
