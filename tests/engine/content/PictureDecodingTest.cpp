@@ -91,12 +91,12 @@ TEST(RestorePixelsTogetherTest, EveryTextureGetsItsOwnPixelsBack) {
     std::vector<const Texture*> all;
     for (int i = 0; i < 9; ++i) {
         const int side = 4 + i;
-        textures.push_back(std::make_shared<Texture>(
-            "t" + std::to_string(i), side, side, [side](int& w, int& h, std::vector<std::uint8_t>& rgba) {
-                w = h = side;
-                rgba = Gradient(side, side);
-                return true;
-            }));
+        textures.push_back(std::make_shared<Texture>("t" + std::to_string(i), side, side,
+                                                     [side](int& w, int& h, std::vector<std::uint8_t>& rgba) {
+                                                         w = h = side;
+                                                         rgba = Gradient(side, side);
+                                                         return true;
+                                                     }));
         all.push_back(textures.back().get());
     }
     all.push_back(nullptr);
