@@ -14,6 +14,7 @@
 #include "common/RunTool.h"
 #include "designs/DesignFiles.h"
 #include "tools/paint/Canvas.h"
+#include "tools/paint/PictureFolder.h"
 
 namespace {
 
@@ -105,14 +106,8 @@ int Run(int argc, char** argv) {
     std::vector<designs::Design> all;
     std::filesystem::path out;
     if (!designs::StartGenerator("make_step_pictures", argc, argv, "steps", all, out)) return 1;
-    std::string error;
     const Bytes card = {250, 240, 226, 230};
-    int failures = 0;
-    const auto save = [&](const paint::Canvas& c, const std::string& name) {
-        if (c.Save((out / (name + ".png")).string(), error)) return;
-        std::fprintf(stderr, "make_step_pictures: %s\n", error.c_str());
-        ++failures;
-    };
+    paint::PictureFolder save("make_step_pictures", out);
     for (const auto& design : all) {
         const nlohmann::json target = design.doc.contains("pictures")
                                           ? design.doc["pictures"].value("target", nlohmann::json())
@@ -130,7 +125,7 @@ int Run(int argc, char** argv) {
         save(Target(body, rim, card), target["picture"].get<std::string>());
     }
     save(TouchIcon(), "touch_hint");
-    if (failures > 0) return 1;
+    if (save.Failures() > 0) return 1;
     std::printf("wrote %s\n", out.string().c_str());
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "designs/DesignFiles.h"
 #include "tools/paint/Canvas.h"
 #include "tools/paint/Noise.h"
+#include "tools/paint/PictureFolder.h"
 
 namespace {
 
@@ -157,11 +158,7 @@ int Run(int argc, char** argv) {
     std::filesystem::path out;
     if (!designs::StartGenerator("make_teapot_textures", argc, argv, "teapot", all, out)) return 1;
     std::string error;
-    const auto save = [&](const paint::Canvas& c, const std::string& name) {
-        if (c.Save((out / (name + ".png")).string(), error)) return true;
-        std::fprintf(stderr, "make_teapot_textures: %s\n", error.c_str());
-        return false;
-    };
+    paint::PictureFolder save("make_teapot_textures", out);
     for (const auto& design : all) {
         const nlohmann::json textures = design.doc.value("textures", nlohmann::json::object());
         if (!textures.is_object()) {

@@ -54,7 +54,7 @@ int Run(int argc, char** argv) {
             return 1;
         }
 
-    ui_textures::Writer write(out);
+    ui_textures::Writer write("make_ui_textures", out);
     ui_textures::StepIcons(write);
     ui_textures::Badges(write);
     ui_textures::StepProgress(write);

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "backends/gles/SurfaceParams.h"
-
 namespace backends {
 
 void ReadNewPicturesTogether(const engine::RenderFrame& frame, const TextureCache& textures) {
@@ -12,7 +10,8 @@ void ReadNewPicturesTogether(const engine::RenderFrame& frame, const TextureCach
         if (texture && texture->PixelsLetGo() && textures.NeedsUpload(texture)) unread.push_back(texture);
     };
     for (const engine::RenderPass& pass : frame.passes) {
-        for (const engine::RenderMeshItem& item : pass.meshes) consider(ReadSurface(item.material).texture);
+        for (const engine::RenderMeshItem& item : pass.meshes)
+            if (item.material) consider(item.material->MainTexture().get());
         for (const engine::RenderParticleBatch& batch : pass.particles) consider(batch.texture);
     }
     for (const engine::UiDrawItem& item : frame.ui) consider(item.texture);

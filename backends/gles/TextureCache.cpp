@@ -21,16 +21,13 @@ TextureCache::~TextureCache() {
     glDeleteTextures(1, &white_);
 }
 
-namespace {
-template <class Entry>
-bool Stale(const Entry& entry, const engine::Texture& texture) {
+bool TextureCache::Stale(const Entry& entry, const engine::Texture& texture) {
     const std::weak_ptr<const void> life = texture.Lifetime();
     const bool replaced = entry.life.owner_before(life) || life.owner_before(entry.life) ||
                           entry.width != texture.Width() || entry.height != texture.Height() ||
                           entry.name != texture.Name();
     return entry.revision != texture.Revision() || replaced;
 }
-}  // namespace
 
 bool TextureCache::NeedsUpload(const engine::Texture* texture) const {
     if (!texture) return false;

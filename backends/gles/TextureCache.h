@@ -47,6 +47,8 @@ private:
         bool valid = false;
         std::uint64_t lastUsedFrame = 0;
     };
+    // The entry is not of this texture as it now is.
+    static bool Stale(const Entry& entry, const engine::Texture& texture);
     void Upload(const engine::Texture& texture, Entry& entry);
     static void ApplySampling(const Entry& entry);
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tools/paint/Canvas.h"
+#include "tools/paint/PictureFolder.h"
 #include "tools/paint/Shapes.h"
 
 namespace ui_textures {
@@ -26,22 +27,7 @@ inline const Rgba kGoldLight = Hex(0xF4CF7A);
 inline const Rgba kSage = Hex(0x8FA98A);
 inline const Rgba kCreamTop{1.0f, 0.985f, 0.96f, 1.0f};
 
-// Writes pictures by name into one folder and counts what could not be written.
-class Writer {
-public:
-    explicit Writer(std::filesystem::path dir) : dir_(std::move(dir)) {}
-    void operator()(const Canvas& c, const std::string& name) {
-        std::string error;
-        if (c.Save((dir_ / (name + ".png")).string(), error)) return;
-        std::fprintf(stderr, "make_ui_textures: %s\n", error.c_str());
-        ++failures_;
-    }
-    int Failures() const { return failures_; }
-
-private:
-    std::filesystem::path dir_;
-    int failures_ = 0;
-};
+using Writer = PictureFolder;
 
 inline Paint VGrad(Rgba top, Rgba bottom, float y0, float y1) {
     return [=](float, float y) { return Mix(top, bottom, (y - y0) / (y1 - y0)); };
