@@ -98,10 +98,6 @@ bool ReadBytes(const nlohmann::json& v, Bytes& out) {
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 int Run(int argc, char** argv) {
     std::vector<designs::Design> all;
     std::filesystem::path out;

@@ -149,10 +149,6 @@ bool BodyTexture(const std::string& name, const nlohmann::json& p, paint::Canvas
     return ok;
 }
 
-}  // namespace
-
-namespace {
-
 int Run(int argc, char** argv) {
     std::vector<designs::Design> all;
     std::filesystem::path out;

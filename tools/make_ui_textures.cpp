@@ -38,10 +38,6 @@ bool ReadMenuTeapot(const designs::Design& design, ui_textures::MenuTeapot& out,
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 int Run(int argc, char** argv) {
     std::vector<designs::Design> all;
     std::filesystem::path out;
